@@ -1,0 +1,43 @@
+#include "platform/asset_folder.h"
+
+#include <fstream>
+
+#include "platform/sdl.h"
+
+namespace book {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+fs::path ownAssets() {
+  const Handle<char, SDL_free> executableFolder{required(SDL_GetBasePath(), "cannot find the program's folder")};
+  const fs::path beside = fs::path(executableFolder.get()) / "assets";
+  const fs::path installed = fs::path(executableFolder.get()) / BOOK_INSTALLED_ASSETS;
+  return !isFolder(beside) && isFolder(installed) ? installed : beside;
+}
+
+}  // namespace
+
+AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *named : ownAssets()) {
+  if (!isFolder(root_)) throw std::runtime_error("no asset folder at " + root_.string());
+}
+
+std::string AssetFolder::read(const std::string& file) const {
+  std::error_code error;
+  const auto size = fs::file_size(root_ / file, error);
+  if (error) throw std::runtime_error(error.message());
+  if (size == 0) throw std::runtime_error("the file is empty");
+
+  std::string bytes(size, '\0');
+  if (!std::ifstream(root_ / file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    throw std::runtime_error("the file cannot be read");
+  }
+  return bytes;
+}
+
+}  // namespace book

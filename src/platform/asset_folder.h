@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace book {
+
+class AssetFolder {
+ public:
+  // Without a name, the program's own: beside the executable, or where it was installed.
+  // Throws when there is no such folder.
+  explicit AssetFolder(const std::optional<std::filesystem::path>& named = std::nullopt);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // Throws when the file is missing, unreadable or empty.
+  std::string read(const std::string& file) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace book

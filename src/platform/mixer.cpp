@@ -1,0 +1,111 @@
+#include "platform/mixer.h"
+
+#include <cmath>
+
+namespace book {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+constexpr int effectChannels = 64;
+constexpr int anyChannel = -1;
+constexpr int allChannels = -1;
+constexpr int endlessly = -1;
+
+int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+Mixer::Device::Device()
+    : subsystem(startSubsystem<SDL_INIT_AUDIO>("no sound device")),
+      output(
+          Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0),
+          [] {
+            Mix_CloseAudio();
+            Mix_Quit();
+          },
+          "no sound device") {
+  Mix_AllocateChannels(effectChannels);
+}
+
+Mixer::Mixer(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {
+  try {
+    device_ = std::make_unique<Device>();
+  } catch (const SdlError& error) {
+    log_.warn(std::string(error.what()) + "; the book runs silently");
+  }
+}
+
+void Mixer::playMusic(const std::string& file, bool loop) {
+  if (!device_) return;
+  Mix_HaltMusic();
+  if (Mix_Music* music = tune(file)) Mix_PlayMusic(music, loop ? endlessly : 1);
+}
+
+void Mixer::setMusicVolume(double volume) {
+  if (device_) Mix_VolumeMusic(level(volume));
+}
+
+void Mixer::stopMusic() {
+  if (device_) Mix_HaltMusic();
+}
+
+void Mixer::preload(const std::string& file) {
+  if (device_) effect(file);
+}
+
+void Mixer::playEffect(const std::string& file, bool loop) {
+  if (!device_) return;
+  if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(anyChannel, chunk, loop ? endlessly : 0);
+}
+
+void Mixer::setEffectsVolume(double volume) {
+  if (device_) Mix_Volume(allChannels, level(volume));
+}
+
+void Mixer::stopEffects() {
+  if (device_) Mix_HaltChannel(allChannels);
+}
+
+void Mixer::pause() {
+  if (!device_) return;
+  Mix_PauseMusic();
+  Mix_Pause(allChannels);
+}
+
+void Mixer::resume() {
+  if (!device_) return;
+  Mix_ResumeMusic();
+  Mix_Resume(allChannels);
+}
+
+Mix_Music* Mixer::tune(const std::string& file) {
+  const auto [entry, isNew] = tunes_.try_emplace(file);
+  Tune& tune = entry->second;
+  if (!isNew) return tune.music.get();
+  try {
+    tune.bytes = assets_.read(file);
+    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
+  } catch (const std::exception& error) {
+    reportUnusable(file, error);
+  }
+  return tune.music.get();
+}
+
+Mix_Chunk* Mixer::effect(const std::string& file) {
+  const auto [entry, isNew] = effects_.try_emplace(file);
+  if (!isNew) return entry->second.get();
+  try {
+    const std::string bytes = assets_.read(file);
+    entry->second.reset(required(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE), "damaged"));
+  } catch (const std::exception& error) {
+    reportUnusable(file, error);
+  }
+  return entry->second.get();
+}
+
+void Mixer::reportUnusable(const std::string& file, const std::exception& error) {
+  log_.warn("cannot load sound " + file + ": " + error.what());
+}
+
+}  // namespace book

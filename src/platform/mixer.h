@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <unordered_map>
+
+#include "engine/log.h"
+#include "engine/services.h"
+#include "platform/asset_folder.h"
+#include "platform/sdl.h"
+
+namespace book {
+
+// Plays through the sound device, or silently when there is none. Sounds stay loaded for good; one that
+// cannot be loaded is logged once and is not heard.
+class Mixer final : public Audio {
+ public:
+  Mixer(const AssetFolder& assets, Log& log);
+
+  void playMusic(const std::string& file, bool loop) override;
+  void setMusicVolume(double volume) override;
+  void stopMusic() override;
+  void preload(const std::string& file) override;
+  void playEffect(const std::string& file, bool loop) override;
+  void setEffectsVolume(double volume) override;
+  void stopEffects() override;
+
+  // Holds and releases everything that is playing.
+  void pause();
+  void resume();
+
+ private:
+  struct Device {
+    Device();
+    Started subsystem;
+    Started output;
+  };
+
+  struct Tune {
+    std::string bytes;  // decoded while it plays
+    Handle<Mix_Music, Mix_FreeMusic> music;
+  };
+
+  Mix_Music* tune(const std::string& file);
+  Mix_Chunk* effect(const std::string& file);
+  void reportUnusable(const std::string& file, const std::exception& error);
+
+  const AssetFolder& assets_;
+  Log& log_;
+  std::unique_ptr<Device> device_;  // closed after the sounds below are freed
+  std::unordered_map<std::string, Tune> tunes_;
+  std::unordered_map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+};
+
+}  // namespace book

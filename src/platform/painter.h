@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/frame.h"
+#include "platform/letterbox.h"
+#include "platform/sheets.h"
+#include "platform/textures.h"
+
+namespace book {
+
+// Paints frames with one renderer, which must outlive it.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, PictureStore& pictures, const Font& font, Log& log)
+      : renderer_(renderer), textures_(renderer, pictures, font, log) {}
+
+  // Presenting the result is up to the caller.
+  void paint(const Frame& frame, const Letterbox& box);
+
+ private:
+  void paintPageTurn(SDL_Texture& outgoing, double progress);
+  SDL_Texture& paintOffScreen(const DrawList& draws);
+  void paintList(const DrawList& draws);
+  std::vector<const Draw*> uncovered(const DrawList& draws);
+  bool hidesWhatIsBeneath(const Draw& draw);
+  void paintDraw(const Draw& draw);
+  void paintText(const Text& text, const Draw& draw);
+  void paintQuad(SDL_Texture* texture, const Quad& quad, SDL_Color colour, bool solid, Vec2 textureExtent = {1, 1});
+  void paintTriangles(SDL_Texture* texture, const Triangles& triangles, double alpha = 1);
+  void paintVertices(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, bool blend);
+
+  SDL_Renderer& renderer_;
+  Textures textures_;
+  Letterbox box_{designSize, designSize};
+  TextureHandle offScreen_;  // as large as the letterbox's area
+};
+
+}  // namespace book

@@ -1,0 +1,63 @@
+// Owners for SDL's handles and subsystems.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace book {
+
+template <auto Release>
+struct Releaser {
+  template <class Resource>
+  void operator()(Resource* resource) const {
+    Release(resource);
+  }
+};
+
+template <class Resource, auto Release>
+using Handle = std::unique_ptr<Resource, Releaser<Release>>;
+
+using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+
+// Says what failed, and SDL's reason why.
+struct SdlError : std::runtime_error {
+  explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
+};
+
+// Passes a handle on, or throws if SDL could not make it.
+template <class Resource>
+Resource* required(Resource* resource, const std::string& failure) {
+  if (resource == nullptr) throw SdlError(failure);
+  return resource;
+}
+
+// Keeps one of SDL's libraries or subsystems started for as long as it lives.
+class Started {
+ public:
+  Started(int status, void (*stop)(), const std::string& failure) : stop_(stop) {
+    if (status != 0) throw SdlError(failure);
+  }
+  ~Started() { stop_(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+ private:
+  void (*stop_)();
+};
+
+template <Uint32 Subsystem>
+Started startSubsystem(const std::string& failure) {
+  return {SDL_InitSubSystem(Subsystem), [] { SDL_QuitSubSystem(Subsystem); }, failure};
+}
+
+// The bytes must outlive the stream.
+inline SDL_RWops* streamOver(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace book

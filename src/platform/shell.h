@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/stage.h"
+#include "platform/mixer.h"
+#include "platform/settings_store.h"
+#include "platform/window.h"
+
+namespace book {
+
+// Runs the application on a desktop: the mouse and fingers are touches, minimising is going to the
+// background, and closing the window quits.
+class Shell {
+ public:
+  // Calls the start hook and launches the application. Throws when it cannot run.
+  Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log);
+
+  // Returns when the application has quit.
+  void run();
+
+  // One turn of `run`, for those who bring their own clock. Tells whether the window was painted.
+  void handleEvents();
+  bool runFrame(Seconds delta);
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleWindow(const SDL_WindowEvent& event);
+  void handleFinger(const SDL_TouchFingerEvent& event);
+  Vec2 mouseAt(int x, int y) const { return window_.toDesign({x + 0.5, y + 0.5}); }
+
+  AssetFolder assets_;
+  Font font_;
+  PictureStore pictures_;
+  Window window_;
+  Mixer mixer_;
+  SettingsStore settings_;
+  Stage stage_;
+  ServicesScope services_{{stage_, pictures_, mixer_, settings_}};
+  std::unique_ptr<Application> application_;
+  Frame frame_;
+  bool sceneIsNew_ = false;
+};
+
+}  // namespace book

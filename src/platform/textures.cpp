@@ -1,0 +1,32 @@
+#include "platform/textures.h"
+
+namespace book {
+
+void Textures::prepare(double scale) {
+  if (std::exchange(scale_, scale) != scale) letterings_.clear();
+  for (const auto& [image, bitmap] : pictures_.takeDecoded()) {
+    images_[image] = upload(*bitmap.pixels, bitmap.solid, image->file);
+  }
+}
+
+const Texture& Textures::of(const Text& text, double width) {
+  for (const Lettering& known : letterings_) {
+    if (known.text == text && known.width == width) return known.texture;
+  }
+  const SurfaceHandle surface = font_.render(text, width, scale_);
+  letterings_.push_back({text, width, surface ? upload(*surface, false, text.content) : Texture{}});
+  return letterings_.back().texture;
+}
+
+Texture Textures::upload(SDL_Surface& surface, bool solid, const std::string& name) {
+  TextureHandle handle{
+      SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
+  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch) != 0) {
+    log_.warn(SdlError("cannot show " + name).what());
+    return {};
+  }
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return {std::move(handle), {static_cast<double>(surface.w), static_cast<double>(surface.h)}, solid};
+}
+
+}  // namespace book

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/picture_store.h"
+
+namespace book {
+
+struct Texture {
+  TextureHandle handle;  // null when there is nothing to paint
+  Size pixels;
+  bool solid = false;
+};
+
+// The pictures and texts as one renderer holds them.
+class Textures {
+ public:
+  Textures(SDL_Renderer& renderer, PictureStore& pictures, const Font& font, Log& log)
+      : renderer_(renderer), pictures_(pictures), font_(font), log_(log) {}
+
+  // Takes in all newly loaded pictures at once, so that none holds up a frame in the middle of a page.
+  // Texts are set anew when the scale, in pixels a design unit, changes.
+  void prepare(double scale);
+
+  const Texture& of(const Image& image) { return images_[&image]; }
+  const Texture& of(const Text& text, double width);  // valid until the next call
+
+ private:
+  struct Lettering {
+    Text text;
+    double width;
+    Texture texture;
+  };
+
+  Texture upload(SDL_Surface& surface, bool solid, const std::string& name);
+
+  SDL_Renderer& renderer_;
+  PictureStore& pictures_;
+  const Font& font_;
+  Log& log_;
+  double scale_ = 0;
+  std::unordered_map<const Image*, Texture> images_;
+  std::vector<Lettering> letterings_;
+};
+
+}  // namespace book

@@ -1,0 +1,64 @@
+#include "platform/window.h"
+
+#include <string_view>
+
+namespace book {
+namespace {
+
+Started startVideo() {
+  // The mouse and each finger arrive once, as themselves, also with the click that gives the window focus.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return startSubsystem<SDL_INIT_VIDEO>("no display");
+}
+
+// Without a display SDL falls back to a driver that shows nothing, and the book would run unseen for ever.
+void refuseUnseenFallback() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  if (unseen && (askedFor == nullptr || *askedFor == '\0')) {
+    throw std::runtime_error("no display: start the book from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+  }
+}
+
+}  // namespace
+
+Window::Window(PictureStore& pictures, const Font& font, Log& log)
+    : pictures_(pictures), font_(font), log_(log), video_(startVideo()) {
+  refuseUnseenFallback();
+  SDL_StopTextInput();
+}
+
+void Window::openView(const std::string& title, Size size) {
+  window_.reset(required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                         "cannot open a window"));
+  renderer_.reset(
+      required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
+               "cannot paint in the window"));
+  painter_.emplace(*renderer_, pictures_, font_, log_);
+  SDL_ShowWindow(window_.get());  // only now: choosing a renderer may replace the window
+}
+
+Size Window::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+bool Window::show(const Frame& frame) {
+  if (shown_ == frame) return false;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  painter_->paint(frame, {design_, {static_cast<double>(width), static_cast<double>(height)}});
+  SDL_RenderPresent(renderer_.get());
+  shown_ = frame;
+  return true;
+}
+
+}  // namespace book

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/application.h"
+#include "platform/painter.h"
+
+namespace book {
+
+// The desktop window, resizable and letterboxed.
+class Window final : public Display {
+ public:
+  // Throws when there is no display.
+  Window(PictureStore& pictures, const Font& font, Log& log);
+
+  bool hasView() const override { return window_ != nullptr; }
+  void openView(const std::string& title, Size size) override;
+  void showAll(Size design) override { design_ = design; }
+  void setFrameInterval(Seconds interval) override { frameInterval_ = interval; }
+
+  Seconds frameInterval() const { return frameInterval_; }
+  Size size() const;  // in the units of mouse events, which need not be pixels
+  Vec2 toDesign(Vec2 point) const { return Letterbox(design_, size()).fromView(point); }
+
+  // Paints the frame unless the window shows it already, and tells whether it did.
+  bool show(const Frame& frame);
+
+  // What the window showed is lost, or has the wrong size.
+  void invalidate() { shown_.reset(); }
+
+ private:
+  PictureStore& pictures_;
+  const Font& font_;
+  Log& log_;
+  Started video_;
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  RendererHandle renderer_;
+  std::optional<Painter> painter_;
+  Size design_ = designSize;
+  Seconds frameInterval_ = 1.0 / 60;
+  std::optional<Frame> shown_;
+};
+
+}  // namespace book

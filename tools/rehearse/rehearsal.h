@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+
+#include "blocks/page.h"
+#include "engine/application.h"
+#include "platform/mixer.h"
+#include "platform/painter.h"
+#include "platform/settings_store.h"
+#include "rehearse/event.h"
+
+namespace book {
+
+// The real screens, engine and asset loading on a stepped clock, with no display and no sound device.
+// It stands between the pages and their audio and settings, and reports what passes.
+class Rehearsal final : private Audio, private Settings {
+ public:
+  static constexpr Seconds frameTime = 1.0 / 60;
+
+  Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink);
+
+  // Runs the frame in which the screen comes on stage; it takes no time.
+  void open(SceneFactory screen);
+  void wait(Seconds duration);
+  void runFrame(Seconds duration);
+
+  Stage& stage() { return stage_; }
+  Application& application() { return *application_; }
+  Seconds now() const { return now_; }
+
+  Frame frame() const;
+  SDL_Surface& paint();  // the current frame at the design size, valid until the next call
+
+ private:
+  void report(std::string kind, std::vector<Event::Field> fields = {});
+
+  void playMusic(const std::string& file, bool loop) override;
+  void setMusicVolume(double volume) override;
+  void stopMusic() override;
+  void preload(const std::string& file) override;
+  void playEffect(const std::string& file, bool loop) override;
+  void setEffectsVolume(double volume) override;
+  void stopEffects() override;
+  int read(const std::string& key) const override { return settings_.read(key); }
+  void write(const std::string& key, int value) override;
+
+  EventSink sink_;
+  AssetFolder assets_;
+  Font font_;
+  PictureStore pictures_;
+  Mixer mixer_;
+  SettingsStore settings_;
+  SurfaceHandle canvas_;
+  RendererHandle renderer_;
+  Painter painter_;
+  Stage stage_;
+  ServicesScope services_{{stage_, pictures_, *this, *this}};
+  std::unique_ptr<Application> application_;
+  Seconds now_ = 0;
+};
+
+}  // namespace book
