@@ -1,4 +1,4 @@
-// A scalded hand is held under cool running water and then gently covered.
+// A scalded hand is held under cool running water, and an adult comes to help.
 #include "blocks/storyboard.h"
 #include "firstaid/book_frame.h"
 #include "firstaid/firstaid.h"

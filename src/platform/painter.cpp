@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace book {
 namespace {
 
+constexpr int imperceptible = 1;       // the opacity at which most pictures wait for their fade-in
 constexpr double paperOpacity = 0.85;  // the print shows a little through the back of a page
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
 Uint8 channel(double fraction) { return static_cast<Uint8>(whole(std::clamp(fraction, 0.0, 1.0) * 255)); }
 SDL_FPoint point(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
-SDL_Rect pixels(const Rect& rect) { return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)}; }
-SDL_Color tint(Colour colour, int opacity) {
-  return {colour.red, colour.green, colour.blue, static_cast<Uint8>(opacity)};
+SDL_BlendMode blending(bool solid) { return solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+
+void style(SDL_Texture& texture, int opacity, bool solid) {
+  SDL_SetTextureAlphaMod(&texture, static_cast<Uint8>(opacity));
+  SDL_SetTextureBlendMode(&texture, blending(solid && opacity == opaque));
 }
 
 bool upright(const Quad& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[3].x; }
@@ -32,12 +36,12 @@ void Painter::paint(const Frame& frame, const Letterbox& box) {
 
   // One of a transition's two screens is bent or faded as a whole, so it is painted off screen first.
   const bool flippingIn = frame.transition == TransitionKind::zoomFlip && frame.progress >= 0.5;
-  SDL_Texture* sheet = nullptr;
-  if (frame.transition != TransitionKind::none) sheet = &paintOffScreen(flippingIn ? frame.draws : frame.outgoing);
+  if (frame.transition != TransitionKind::none) paintOffScreen(flippingIn ? frame.draws : frame.outgoing);
 
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
-  const SDL_Rect viewport = pixels(box.area());
+  const Rect& area = box.area();
+  const SDL_Rect viewport{whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
   SDL_RenderSetViewport(&renderer_, &viewport);
 
   switch (frame.transition) {
@@ -46,30 +50,31 @@ void Painter::paint(const Frame& frame, const Letterbox& box) {
       break;
     case TransitionKind::crossFade:
       paintList(frame.draws);
-      paintQuad(sheet, Transform{}.apply(designSize), tint(white, channel(1 - frame.progress)), true);
+      style(*offScreen_, channel(1 - frame.progress), true);
+      SDL_RenderCopy(&renderer_, offScreen_.get(), nullptr, nullptr);
       break;
     case TransitionKind::pageTurn:
       paintList(frame.draws);
-      paintPageTurn(*sheet, frame.progress);
+      paintPageTurn(frame.progress);
       break;
     case TransitionKind::zoomFlip:
-      paintTriangles(sheet, flipScreen(frame.progress));
+      paintTriangles(offScreen_.get(), flipScreen(frame.progress));
       break;
   }
   SDL_RenderSetViewport(&renderer_, nullptr);
 }
 
-void Painter::paintPageTurn(SDL_Texture& outgoing, double progress) {
+void Painter::paintPageTurn(double progress) {
   const CurledPage page = curlPage(progress);
   paintTriangles(nullptr, page.shadow);
-  paintTriangles(&outgoing, page.front);
-  paintTriangles(&outgoing, page.back);
+  paintTriangles(offScreen_.get(), page.front);
+  paintTriangles(offScreen_.get(), page.back);
   paintTriangles(nullptr, page.back, paperOpacity);
 }
 
-SDL_Texture& Painter::paintOffScreen(const DrawList& draws) {
+void Painter::paintOffScreen(const DrawList& draws) {
   if (!offScreen_) {
-    const SDL_Rect area = pixels(box_.area());
+    const SDL_Rect area = pixels(designArea);
     offScreen_.reset(
         required(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
                  "cannot paint a transition"));
@@ -80,15 +85,12 @@ SDL_Texture& Painter::paintOffScreen(const DrawList& draws) {
   SDL_RenderClear(&renderer_);
   paintList(draws);
   SDL_SetRenderTarget(&renderer_, nullptr);
-  return *offScreen_;
 }
 
 void Painter::paintList(const DrawList& draws) {
   for (const Draw* draw : uncovered(draws)) {
     if (draw->clip) {
-      const Vec2 from = box_.toArea({draw->clip->x, draw->clip->top()});
-      const Vec2 to = box_.toArea({draw->clip->right(), draw->clip->y});
-      const SDL_Rect clip{whole(from.x), whole(from.y), whole(to.x) - whole(from.x), whole(to.y) - whole(from.y)};
+      const SDL_Rect clip = pixels(*draw->clip);
       SDL_RenderSetClipRect(&renderer_, &clip);
     }
     paintDraw(*draw);
@@ -101,6 +103,7 @@ std::vector<const Draw*> Painter::uncovered(const DrawList& draws) {
   std::vector<const Draw*> seen;
   std::vector<Rect> covers;
   for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
+    if (draw->opacity <= imperceptible) continue;
     const Rect part = visiblePart(*draw);
     if (part.empty() || std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(part); })) continue;
     seen.push_back(&*draw);
@@ -119,37 +122,46 @@ void Painter::paintDraw(const Draw& draw) {
   if (const auto* text = std::get_if<Text>(&draw.look)) {
     paintText(*text, draw);
   } else if (const auto* fill = std::get_if<Colour>(&draw.look)) {
-    paintQuad(nullptr, draw.quad, tint(*fill, draw.opacity), true);
-  } else if (const Texture& picture = textures_.of(*std::get<const Image*>(draw.look)); picture.handle) {
-    paintQuad(picture.handle.get(), draw.quad, tint(white, draw.opacity), picture.solid);
+    const SDL_Rect area = pixels(bounds(draw.quad));
+    SDL_SetRenderDrawBlendMode(&renderer_, blending(draw.opacity == opaque));
+    SDL_SetRenderDrawColor(&renderer_, fill->red, fill->green, fill->blue, static_cast<Uint8>(draw.opacity));
+    SDL_RenderFillRect(&renderer_, &area);
+  } else {
+    paintQuad(textures_.of(*std::get<const Image*>(draw.look)), draw.quad, draw.opacity);
   }
 }
 
 // The text hangs from the top left corner of its box, and is cut off where the box ends.
 void Painter::paintText(const Text& text, const Draw& draw) {
   const Texture& lettering = textures_.of(text, draw.size.width);
-  if (!lettering.handle) return;
-  const Size set{lettering.pixels.width / box_.scale(), lettering.pixels.height / box_.scale()};
-  const Size shown{std::min(set.width, draw.size.width), std::min(set.height, draw.size.height)};
-  const Vec2 right = (draw.quad[2] - draw.quad[3]) * (shown.width / draw.size.width);
-  const Vec2 down = (draw.quad[0] - draw.quad[3]) * (shown.height / draw.size.height);
+  const Size box{draw.size.width * box_.scale(), draw.size.height * box_.scale()};
+  const SDL_Rect part{0, 0, std::min(lettering.width, whole(box.width)), std::min(lettering.height, whole(box.height))};
+  const Vec2 right = (draw.quad[2] - draw.quad[3]) * (part.w / box.width);
+  const Vec2 down = (draw.quad[0] - draw.quad[3]) * (part.h / box.height);
   const Vec2 corner = box_.onWholePixel(draw.quad[3]);  // between pixels the letters would blur
-  paintQuad(lettering.handle.get(), {corner + down, corner + down + right, corner + right, corner},
-            tint(white, draw.opacity), false, {shown.width / set.width, shown.height / set.height});
+  paintQuad(lettering, {corner + down, corner + down + right, corner + right, corner}, draw.opacity, &part);
 }
 
-void Painter::paintQuad(SDL_Texture* texture, const Quad& quad, SDL_Color colour, bool solid, Vec2 textureExtent) {
-  const auto corner = [&](std::size_t index, Vec2 inTexture) {
-    return SDL_Vertex{point(box_.toArea(quad[index])), colour, point(inTexture)};
-  };
-  const SDL_Vertex lowerLeft = corner(0, {0, textureExtent.y});
-  const SDL_Vertex upperRight = corner(2, {textureExtent.x, 0});
-  const std::array vertices{lowerLeft, corner(1, textureExtent), upperRight, lowerLeft, upperRight, corner(3, {0, 0})};
-  paintVertices(texture, vertices, !solid || colour.a != SDL_ALPHA_OPAQUE);
+// Nodes only move, scale, turn and mirror, so every quad is a rectangle.
+void Painter::paintQuad(const Texture& texture, const Quad& quad, int opacity, const SDL_Rect* part) {
+  if (!texture.handle) return;
+  const Vec2 corner = box_.toArea(quad[3]);
+  const Vec2 right = box_.toArea(quad[2]) - corner;
+  const Vec2 down = box_.toArea(quad[0]) - corner;
+  const bool mirrored = right.x * down.y < right.y * down.x;
+  const double degrees = std::atan2(-down.x, down.y) * 180 / std::numbers::pi;
+
+  const Vec2 size{length(right), length(down)};
+  const SDL_FPoint origin = point(corner + (right + down - size) * 0.5);
+  const SDL_FRect unturned{origin.x, origin.y, point(size).x, point(size).y};
+  style(*texture.handle, opacity, texture.solid);
+  SDL_RenderCopyExF(&renderer_, texture.handle.get(), part, &unturned, degrees, nullptr,
+                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // With the off-screen texture the triangles are solid; without one they are a translucent grey.
 void Painter::paintTriangles(SDL_Texture* texture, const Triangles& triangles, double alpha) {
+  if (triangles.empty()) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(triangles.size());
   for (const SheetPoint& corner : triangles) {
@@ -159,18 +171,15 @@ void Painter::paintTriangles(SDL_Texture* texture, const Triangles& triangles, d
     vertices.push_back(
         {point(box_.toArea(corner.at)), {grey, grey, grey, channel(corner.alpha * alpha)}, point(inTexture)});
   }
-  paintVertices(texture, vertices, texture == nullptr);
+  if (texture != nullptr) style(*texture, opaque, true);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(&renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void Painter::paintVertices(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, bool blend) {
-  if (vertices.empty()) return;
-  const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  if (texture != nullptr) {
-    SDL_SetTextureBlendMode(texture, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(&renderer_, mode);
-  }
-  SDL_RenderGeometry(&renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+SDL_Rect Painter::pixels(const Rect& design) const {
+  const Vec2 from = box_.toArea({design.x, design.top()});
+  const Vec2 to = box_.toArea({design.right(), design.y});
+  return {whole(from.x), whole(from.y), whole(to.x) - whole(from.x), whole(to.y) - whole(from.y)};
 }
 
 }  // namespace book

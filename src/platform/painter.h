@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/frame.h"
@@ -20,16 +19,16 @@ class Painter {
   void paint(const Frame& frame, const Letterbox& box);
 
  private:
-  void paintPageTurn(SDL_Texture& outgoing, double progress);
-  SDL_Texture& paintOffScreen(const DrawList& draws);
+  void paintPageTurn(double progress);
+  void paintOffScreen(const DrawList& draws);
   void paintList(const DrawList& draws);
   std::vector<const Draw*> uncovered(const DrawList& draws);
   bool hidesWhatIsBeneath(const Draw& draw);
   void paintDraw(const Draw& draw);
   void paintText(const Text& text, const Draw& draw);
-  void paintQuad(SDL_Texture* texture, const Quad& quad, SDL_Color colour, bool solid, Vec2 textureExtent = {1, 1});
+  void paintQuad(const Texture& texture, const Quad& quad, int opacity, const SDL_Rect* part = nullptr);
   void paintTriangles(SDL_Texture* texture, const Triangles& triangles, double alpha = 1);
-  void paintVertices(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, bool blend);
+  SDL_Rect pixels(const Rect& design) const;
 
   SDL_Renderer& renderer_;
   Textures textures_;

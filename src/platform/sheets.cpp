@@ -17,7 +17,6 @@ constexpr double far = 1e4;
 
 constexpr Vec2 flipAxis{0.6, 0.8};  // a unit vector
 constexpr double eyeDistance = 1100;
-constexpr int flipCells = 16;  // a side; textures are not corrected for perspective within a cell
 
 // The part of a convex polygon whose points reach at least `limit` along a direction.
 Polygon beyond(const Polygon& polygon, Vec2 direction, double limit) {
@@ -40,10 +39,26 @@ void addFan(Triangles& triangles, const Polygon& polygon, Place place) {
   }
 }
 
-// The strip of the screen between two lines parallel to the fold.
-Polygon band(double from, double to) {
-  const Quad screen = Transform{}.apply(designSize);
-  return beyond(beyond({screen.begin(), screen.end()}, rollDirection, from), rollDirection * -1, -to);
+// The screen is cut into cells, because textures are not corrected for perspective within a triangle and
+// SDL's software renderer overflows on a large one.
+std::vector<Polygon> cells(int perSide) {
+  const Size cell{designSize.width / perSide, designSize.height / perSide};
+  std::vector<Polygon> all;
+  for (int row = 0; row < perSide; ++row) {
+    for (int column = 0; column < perSide; ++column) {
+      const Quad corners = Transform{.origin = {column * cell.width, row * cell.height}}.apply(cell);
+      all.emplace_back(corners.begin(), corners.end());
+    }
+  }
+  return all;
+}
+
+// Adds the strip of the screen between two lines parallel to the fold.
+template <class Place>
+void addBand(Triangles& triangles, double from, double to, Place place) {
+  for (const Polygon& cell : cells(4)) {
+    addFan(triangles, beyond(beyond(cell, rollDirection, from), rollDirection * -1, -to), place);
+  }
 }
 
 }  // namespace
@@ -59,20 +74,22 @@ CurledPage curlPage(double progress) {
     if (past <= 0) return {source, source};
     const double angle = std::min(past / rollRadius, pi);
     const double reach = rollRadius * std::sin(angle) - (past - angle * rollRadius);
-    return {source + rollDirection * (reach - past), source, 0.62 + 0.38 * std::abs(std::cos(angle))};
+    // The back is a shade darker, so that its edge shows over a white page.
+    const double brightness = 0.62 + (angle < pi / 2 ? 0.38 : 0.27) * std::abs(std::cos(angle));
+    return {source + rollDirection * (reach - past), source, brightness};
   };
   const double quarterTurn = rollRadius * pi / 2;
   const double bandWidth = quarterTurn / rollBands;
 
   CurledPage page;
-  addFan(page.front, band(-far, fold), rolled);
+  addBand(page.front, -far, fold, rolled);
   for (int i = 0; i < 2 * rollBands; ++i) {
-    addFan(i < rollBands ? page.front : page.back, band(fold + i * bandWidth, fold + (i + 1) * bandWidth), rolled);
+    addBand(i < rollBands ? page.front : page.back, fold + i * bandWidth, fold + (i + 1) * bandWidth, rolled);
   }
-  addFan(page.back, band(fold + 2 * quarterTurn, far), rolled);
+  addBand(page.back, fold + 2 * quarterTurn, far, rolled);
 
   const double shadowLength = rollRadius + shadowWidth;
-  addFan(page.shadow, band(fold, fold + shadowLength), [&](Vec2 point) -> SheetPoint {
+  addBand(page.shadow, fold, fold + shadowLength, [&](Vec2 point) -> SheetPoint {
     const double fading = 1 - (dot(point, rollDirection) - fold) / shadowLength;
     return {point, point, 0, 0.7 * fading * std::min(1.0, 8 * (1 - progress))};
   });
@@ -92,14 +109,8 @@ Triangles flipScreen(double progress) {
     return {designArea.centre() + flat * (eyeDistance / (eyeDistance + depth)), source, 0.7 + 0.3 * std::cos(angle)};
   };
 
-  const Size cell{designSize.width / flipCells, designSize.height / flipCells};
   Triangles triangles;
-  for (int row = 0; row < flipCells; ++row) {
-    for (int column = 0; column < flipCells; ++column) {
-      const Quad corners = Transform{.origin = {column * cell.width, row * cell.height}}.apply(cell);
-      addFan(triangles, {corners.begin(), corners.end()}, projected);
-    }
-  }
+  for (const Polygon& cell : cells(16)) addFan(triangles, cell, projected);
   return triangles;
 }
 

@@ -26,7 +26,7 @@ Texture Textures::upload(SDL_Surface& surface, bool solid, const std::string& na
     return {};
   }
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  return {std::move(handle), {static_cast<double>(surface.w), static_cast<double>(surface.h)}, solid};
+  return {std::move(handle), surface.w, surface.h, solid};
 }
 
 }  // namespace book

@@ -10,7 +10,8 @@ namespace book {
 
 struct Texture {
   TextureHandle handle;  // null when there is nothing to paint
-  Size pixels;
+  int width = 0;
+  int height = 0;
   bool solid = false;
 };
 

@@ -1,4 +1,4 @@
-// Story 2. A child gets off the school bus: straight into a passing rider, or after waiting for the way to clear.
+// Story 2. A child gets off the school bus: straight into the path of a car, or after waiting for it to pass.
 #include "blocks/storyboard.h"
 #include "story/story.h"
 #include "story/story_frame.h"

@@ -1,4 +1,4 @@
-// Sleds come down the hill; those ridden the wrong way send their riders flying.
+// Sleds come down the hill; when they are ridden the wrong way, a sled, a hat and gloves go flying.
 #include "blocks/storyboard.h"
 #include "themes/pages/theme_frame.h"
 #include "themes/themes.h"

@@ -1,0 +1,11 @@
+"""The vocabulary that all pictures are drawn in."""
+
+from recipes import effect, frames, installed, picture, shown_again, speech, tune
+from svg import at, box, cropped, disc, each, fitting, icon, line, oval, path, stroke, text
+
+from .cards import *
+from .palette import *
+from .people import *
+from .props import *
+from .scenery import *
+from .themes import THEMES
