@@ -48,7 +48,8 @@ bool spreadEdgeColours(SDL_Surface& surface) {
 Bitmap decodePicture(const std::string& bytes) {
   if (cutShort(bytes)) throw std::runtime_error("the file is cut short");
   SurfaceHandle surface{required(IMG_Load_RW(streamOver(bytes), SDL_TRUE), "damaged")};
-  const bool withoutAlpha = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+  const bool withoutAlpha =
+      surface->format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(surface.get()) == SDL_FALSE;
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(required(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "unusable"));
   }

@@ -105,7 +105,7 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
 }
 
 void Mixer::reportUnusable(const std::string& file, const std::exception& error) {
-  log_.warn("cannot load sound " + file + ": " + error.what());
+  if (reported_.insert(file).second) log_.warn("cannot load sound " + file + ": " + error.what());
 }
 
 }  // namespace book

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/services.h"
@@ -50,6 +51,7 @@ class Mixer final : public Audio {
   std::unique_ptr<Device> device_;  // closed after the sounds below are freed
   std::unordered_map<std::string, Tune> tunes_;
   std::unordered_map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace book

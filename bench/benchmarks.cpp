@@ -1,0 +1,188 @@
+// Speed and memory inside the process. scripts/bench runs this on a display of its own.
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/app.h"
+#include "platform/shell.h"
+
+namespace book {
+namespace {
+
+constexpr Seconds frameTime = 1.0 / 60;
+
+// The page that shows the most pictures at once, and the moment at which it does.
+constexpr const char* busiestPage = "Book2_3";
+constexpr Seconds busiestMoment = 30.9;
+
+struct Book {
+  std::ostringstream unread;
+  Log log{unread};
+  Shell shell{AssetFolder(), std::nullopt, log};
+  Stage& stage = services().stage;
+
+  void open(SceneFactory screen, Transition transition = {}) {
+    stage.present(screen(), transition);
+    shell.runFrame(0);
+  }
+};
+
+template <class Work>
+double millisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void advanceAndListTheBusiestPage(benchmark::State& state) {
+  Book book;
+  Frame frame;
+  int frames = 0;
+  for (auto _ : state) {
+    if (frames++ % 1800 == 0) {  // its first thirty seconds, again and again, with the sounds loaded
+      state.PauseTiming();
+      for (const Seconds skipped : {60.0, 0.0}) {
+        book.stage.present(findScreen(busiestPage)());
+        for (int i = 0; i < 3; ++i) book.stage.runFrame(skipped);
+      }
+      state.ResumeTiming();
+    }
+    book.stage.runFrame(frameTime);
+    book.stage.describe(frame);
+  }
+}
+BENCHMARK(advanceAndListTheBusiestPage)->Unit(benchmark::kMicrosecond);
+
+// The painter and a bare SDL loop take turns at the same frame in the same window.
+void paintAgainstABareLoop(benchmark::State& state) {
+  Book book;
+  book.open(findScreen(busiestPage));
+  book.stage.runFrame(busiestMoment);
+  Frame frame;
+  book.stage.describe(frame);
+
+  const AssetFolder assets;
+  const Handle<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("bare", 0, 0, 1280, 800, 0)};
+  const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
+  const Font font(assets);
+  PictureStore pictures(assets, book.log);
+  Painter painter(*renderer, pictures, font, book.log);
+  std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
+  for (Draw& draw : frame.draws) {
+    auto* image = std::get_if<const Image*>(&draw.look);
+    if (image == nullptr) continue;
+    *image = &pictures.load((*image)->file);
+    const Rect where = bounds(draw.quad);
+    bare.emplace_back(IMG_LoadTexture(renderer.get(), (assets.root() / (*image)->file).c_str()),
+                      SDL_Rect{static_cast<int>(where.x), static_cast<int>(800 - where.top()),
+                               static_cast<int>(where.width), static_cast<int>(where.height)});
+  }
+
+  const auto paintOurs = [&] {
+    painter.paint(frame, {designSize, designSize});
+    SDL_RenderPresent(renderer.get());
+  };
+  const auto paintBare = [&] {
+    SDL_RenderClear(renderer.get());
+    for (const auto& [texture, where] : bare) SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &where);
+    SDL_RenderPresent(renderer.get());
+  };
+  paintOurs();
+  paintBare();
+  double ours = 0;
+  double theirs = 0;
+  for (auto _ : state) {
+    ours += millisecondsOf(paintOurs);
+    theirs += millisecondsOf(paintBare);
+  }
+  state.counters["painter_ms"] = {ours, benchmark::Counter::kAvgIterations};
+  state.counters["bare_ms"] = {theirs, benchmark::Counter::kAvgIterations};
+  state.counters["ratio"] = ours / theirs;
+}
+BENCHMARK(paintAgainstABareLoop)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// Reports the slowest screen, each at the median of five tries.
+template <class Measure>
+void reportSlowestScreen(benchmark::State& state, Measure measure) {
+  std::map<double, std::string_view> screens;
+  for (auto _ : state) {
+    for (const ScreenEntry& screen : allScreens()) {
+      std::array<double, 5> tries{};
+      for (double& time : tries) time = measure(screen.createScene);
+      std::ranges::sort(tries);
+      screens[tries[2]] = screen.name;
+    }
+  }
+  state.counters["slowest_ms"] = screens.rbegin()->first;
+  state.SetLabel(std::string(screens.rbegin()->second));
+}
+
+// From the tap to the list of draws.
+void openACachedScreen(benchmark::State& state) {
+  Book book;
+  Frame frame;
+  reportSlowestScreen(state, [&](SceneFactory screen) {
+    return millisecondsOf([&] {
+      book.stage.present(screen());
+      book.stage.runFrame(0);
+      book.stage.describe(frame);
+    });
+  });
+}
+BENCHMARK(openACachedScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the tap to the painted frame, in a program that has shown nothing but its splash.
+void openAScreenForTheFirstTime(benchmark::State& state) {
+  reportSlowestScreen(state, [](SceneFactory screen) {
+    Book book;
+    book.shell.runFrame(0);
+    return millisecondsOf([&] { book.open(screen); });
+  });
+}
+BENCHMARK(openAScreenForTheFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void aFrameOfATransition(benchmark::State& state, Transition transition) {
+  Book book;
+  book.open(findScreen(busiestPage));
+  int frames = 0;
+  for (auto _ : state) {
+    if (frames++ % 29 == 0) book.open(findScreen(busiestPage), transition);
+    book.shell.runFrame(frameTime);
+  }
+}
+BENCHMARK_CAPTURE(aFrameOfATransition, crossFade, crossFade(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
+
+// Visits every screen, lays every preview and plays every sound; gives the resident megabytes.
+double tour(Book& book) {
+  for (const ScreenEntry& screen : allScreens()) {
+    book.open(screen.createScene);
+    for (double y = 275; screen.name.starts_with("Esub") && y < 600; y += 40) {
+      book.stage.press(0, {390, y});
+      book.stage.lift(0);
+    }
+    for (int i = 0; i < 10; ++i) book.shell.runFrame(5);
+  }
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void memoryAfterEveryScreen(benchmark::State& state) {
+  Book book;
+  for (auto _ : state) {
+    const double first = tour(book);
+    state.counters["first_tour_MB"] = first;
+    state.counters["second_tour_adds_%"] = (tour(book) / first - 1) * 100;
+  }
+}
+BENCHMARK(memoryAfterEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace book

@@ -1,0 +1,73 @@
+#include "platform/mixer.h"
+
+#include <gmock/gmock.h>
+
+#include "support/recorded_log.h"
+#include "support/scratch_folder.h"
+
+namespace book {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* tune = "bgm/bplay.mp3";
+constexpr const char* thunder = "bgm/effect/thunder.mp3";
+
+void useAudioDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE); }
+
+TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
+  useAudioDriver("dummy");
+  const AssetFolder assets;
+  RecordedLog recorded;
+  Mixer mixer(assets, recorded.log);
+  mixer.playMusic(tune, true);
+  for (int i = 0; i < 20; ++i) mixer.playEffect(thunder, true);
+  mixer.setEffectsVolume(0.5);
+  mixer.playEffect(thunder, true);
+  EXPECT_EQ(Mix_Playing(-1), 21);
+  for (int channel = 0; channel < 21; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+  mixer.stopEffects();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  mixer.stopMusic();
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
+  useAudioDriver("dummy");
+  const ScratchFolder folder;
+  folder.write("empty.mp3", "");
+  folder.write("words.mp3", "this is no sound at all");
+  const AssetFolder assets(folder.path());
+  RecordedLog recorded;
+  Mixer mixer(assets, recorded.log);
+  for (const char* file : {"missing.mp3", "empty.mp3", "words.mp3"}) {
+    mixer.preload(file);
+    mixer.playEffect(file, true);
+    mixer.playMusic(file, true);
+    mixer.playMusic(file, true);
+  }
+  EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+  EXPECT_THAT(recorded.warnings(),
+              ElementsAre(HasSubstr("missing.mp3"), HasSubstr("empty.mp3"), HasSubstr("words.mp3")));
+}
+
+TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {
+  useAudioDriver("none-such");
+  const AssetFolder assets;
+  RecordedLog recorded;
+  Mixer mixer(assets, recorded.log);
+  mixer.playMusic(tune, false);
+  mixer.playEffect(thunder, false);
+  mixer.setEffectsVolume(1);
+  mixer.pause();
+  mixer.resume();
+  mixer.stopMusic();
+  EXPECT_THAT(recorded.warnings(), ElementsAre(HasSubstr("no sound device")));
+}
+
+}  // namespace
+}  // namespace book

@@ -1,0 +1,145 @@
+"""Plays the real program with a real mouse in a letterboxed window, and checks its pixels and its mixed sound."""
+
+import json
+import os
+import subprocess
+import unittest
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from desktop import BookWindow, Desktop, wait_for
+
+BUILD = Path(os.environ["BOOK_BUILD"])
+ASSETS = BUILD / "assets"
+
+
+def decoded(clip):
+    wav = subprocess.run(["lame", "--quiet", "--decode", "-t", ASSETS / clip, "-"], capture_output=True, check=True)
+    return np.frombuffer(wav.stdout, "<i2").astype(float)
+
+
+class RealWindow(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+        self.program = self.desktop.start(BUILD / "picturebook")
+        self.window = BookWindow(self.desktop, 960, 900)
+        self.heard_up_to = 0
+
+    def shows(self, file, x, y, part=None):
+        """Whether the solid pixels of a picture, or of a part of it, lie with their top left corner at the point."""
+        picture = Image.open(ASSETS / file).convert("RGBA").crop(part)
+        size = [round(side * self.window.scale) for side in picture.size]
+        wanted = np.asarray(picture.resize(size, Image.BILINEAR)).astype(int)
+        left, top = self.window.on_screen(x, y)
+        seen = self.desktop.pixels()[top : top + size[1], left : left + size[0]]
+        difference = np.abs(seen - wanted[:, :, :3]).max(axis=2)[wanted[:, :, 3] == 255]
+        return np.median(difference) < 6 and np.mean(difference > 90) < 0.03
+
+    def see(self, file, x, y, part=None):
+        wait_for(lambda: self.shows(file, x, y, part), file)
+
+    def see_background(self, file, left, top, right, bottom):
+        self.see(file, left, 800 - top, (left, top, right, bottom))
+
+    def click_until(self, x, y, condition):
+        """A click during a transition is rightly ignored, and the end of one cannot be told from its last frames."""
+        def tried():
+            self.window.click(x, y)
+            try:
+                return wait_for(condition, "an answer", patience=5)
+            except TimeoutError:
+                return False
+
+        wait_for(tried, f"an answer to a click at {x}, {y}")
+
+    def hear(self, clip):
+        """Waits until the mixed sound, from the last clip that was heard on, holds the first second of this one."""
+        wanted = decoded(clip)[:44100]
+
+        def found():
+            mixed = np.fromfile(self.desktop.sound_file, "<i2")[2 * self.heard_up_to :: 2].astype(float)
+            if len(mixed) <= len(wanted):
+                return False
+            length = 1 << len(mixed).bit_length()
+            match = np.fft.irfft(np.fft.rfft(mixed, length) * np.fft.rfft(wanted, length).conj())
+            energy = np.cumsum(mixed**2)
+            energy = energy[len(wanted) :] - energy[: -len(wanted)]
+            likeness = match[: len(energy)] / np.sqrt((energy + 1e6) * np.sum(wanted**2))
+            if likeness.max() < 0.8:
+                return False
+            self.heard_up_to += int(np.argmax(likeness >= 0.8))
+            return True
+
+        wait_for(found, clip, pause=0.2)
+
+    def at_main_menu(self):
+        return self.shows("btn/e_1.png", 995, 305)
+
+    def go_home(self):
+        self.click_until(80, 750, self.at_main_menu)
+
+    def test_a_child_reads_the_book_from_the_splash_to_the_quit_button(self):
+        self.see_background("intro/intro_bg_2.jpg", 200, 60, 1280, 210)
+        self.assertEqual(self.desktop.pixels()[:150, :960].max(), 0, "the band above the picture is black")
+        self.hear("bgm/bplay.mp3")
+        wait_for(self.at_main_menu, "the main menu")
+
+        # A story, and its switch to the safe version
+        self.click_until(270, 510, lambda: self.shows("story/e_s_o1.png", 164, 623))
+        self.window.click(250, 540)
+        self.see_background("story/s1/bg.jpg", 80, 100, 420, 350)
+        self.hear("bgm/s1/t1.mp3")
+        self.see_background("story/s1/bg.jpg", 0, 0, 500, 90)  # the bar has slid away
+        self.window.click(628, 780)
+        self.window.click(1100, 760)
+        self.see("story/s_t.png", 300, 720)
+        settings = self.desktop.folder / ".local/share/picturebook/settings.json"
+        self.assertEqual(json.loads(settings.read_text()), {"integer": 1})
+        self.hear("bgm/story/safe_mode.mp3")
+        self.hear("bgm/s1/s01_08.mp3")
+        self.see("story/s1/ss1_2.png", 650, 306, (0, 0, 150, 150))
+        self.window.click(628, 780)
+        self.go_home()
+
+        # A theme: its title, a drag of the preview, its play button
+        self.window.click(84, 280)
+        self.hear("bgm/en1/t1.mp3")
+        self.window.click(390, 395)
+        self.see("en1/1_3.jpg", 661, 659, (0, 0, 554, 400))
+        self.window.hold(700, 100)
+        self.window.move(700, 780)
+        self.see("en1/1_3.jpg", 661, 430, (0, 829, 554, 1229))
+        self.window.let_go()
+        self.window.click(951, 600)
+        self.see_background("en1/e1_3/e_bg.jpg", 800, 380, 1280, 620)
+        self.hear("bgm/en1/t1_3.mp3")
+        self.go_home()
+
+        # First aid, with a page turn
+        self.window.click(1100, 200)
+        self.see("aid/e_7.png", 294, 589)
+        self.click_until(454, 471, lambda: self.shows("aid/aid4/p_1.png", 400, 660))
+        self.window.click(1200, 80)
+        self.hear("bgm/aid/t2.mp3")
+        self.see("aid/aid2/p_1.png", 460, 650)
+        self.window.click(628, 780)
+        self.go_home()
+
+        # Help, also after a resize and after being minimised, when only the window asks for a new frame
+        self.window.click(1200, 730)
+        self.see_background("main/help.jpg", 180, 0, 1280, 800)
+        self.window.resize(1200, 600)
+        self.see_background("main/help.jpg", 180, 0, 1280, 800)
+        self.desktop.xdotool("windowunmap", "--sync", self.window.id, "windowmap", "--sync", self.window.id)
+        self.window.resize(1200, 600)
+        self.see_background("main/help.jpg", 180, 0, 1280, 800)
+        self.go_home()
+
+        self.window.click(1230, 50)
+        self.assertEqual(self.program.wait(timeout=120), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
