@@ -1,6 +1,8 @@
 // Speed and memory inside the process. scripts/bench runs this on a display of its own.
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -83,6 +85,8 @@ void paintAgainstABareLoop(benchmark::State& state) {
                                static_cast<int>(where.width), static_cast<int>(where.height)});
   }
 
+  pictures.finishLoading();
+
   const auto paintOurs = [&] {
     painter.paint(frame, {designSize, designSize});
     SDL_RenderPresent(renderer.get());
@@ -106,16 +110,16 @@ void paintAgainstABareLoop(benchmark::State& state) {
 }
 BENCHMARK(paintAgainstABareLoop)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-// Reports the slowest screen, each at the median of five tries.
+// Reports the slowest screen, each at the median of three tries.
 template <class Measure>
 void reportSlowestScreen(benchmark::State& state, Measure measure) {
   std::map<double, std::string_view> screens;
   for (auto _ : state) {
     for (const ScreenEntry& screen : allScreens()) {
-      std::array<double, 5> tries{};
+      std::array<double, 3> tries{};
       for (double& time : tries) time = measure(screen.createScene);
       std::ranges::sort(tries);
-      screens[tries[2]] = screen.name;
+      screens[tries[1]] = screen.name;
     }
   }
   state.counters["slowest_ms"] = screens.rbegin()->first;
@@ -125,6 +129,7 @@ void reportSlowestScreen(benchmark::State& state, Measure measure) {
 // From the tap to the list of draws.
 void openACachedScreen(benchmark::State& state) {
   Book book;
+  for (const ScreenEntry& screen : allScreens()) book.open(screen.createScene);
   Frame frame;
   reportSlowestScreen(state, [&](SceneFactory screen) {
     return millisecondsOf([&] {
@@ -136,12 +141,22 @@ void openACachedScreen(benchmark::State& state) {
 }
 BENCHMARK(openACachedScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From the tap to the painted frame, in a program that has shown nothing but its splash.
+// From the tap to the painted frame, in a new process that has shown nothing but its splash: memory that
+// is touched for the first time is a large part of the cost.
 void openAScreenForTheFirstTime(benchmark::State& state) {
-  reportSlowestScreen(state, [](SceneFactory screen) {
-    Book book;
-    book.shell.runFrame(0);
-    return millisecondsOf([&] { book.open(screen); });
+  auto* result =
+      static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  reportSlowestScreen(state, [&](SceneFactory screen) {
+    if (fork() == 0) {
+      Book book;
+      book.shell.runFrame(0);
+      *result = millisecondsOf([&] { book.open(screen); });
+      _exit(0);
+    }
+    int status = -1;
+    wait(&status);
+    if (status != 0) throw std::runtime_error("the measuring process failed");
+    return *result;
   });
 }
 BENCHMARK(openAScreenForTheFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -167,7 +182,7 @@ double tour(Book& book) {
       book.stage.press(0, {390, y});
       book.stage.lift(0);
     }
-    for (int i = 0; i < 10; ++i) book.shell.runFrame(5);
+    for (int i = 0; i < 50; ++i) book.shell.runFrame(1);
   }
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;

@@ -1,4 +1,4 @@
-"""Runs the benchmarks under Xvfb, then measures the real program from outside: measure.py BUILD [OPTIONS...]"""
+"""Runs the benchmarks under Xvfb, then measures the real program from outside: measure.py BUILD"""
 
 import statistics
 import sys
@@ -57,16 +57,18 @@ def from_outside():
         click_through((270, 510))
         print(f"a still screen: {cpu_percent(program, 5):.1f} % of a core")
         click_through((100, 740), (500, 280), (390, 352), (941, 98))
-        print(f"a moving page: {cpu_percent(program, 5):.1f} % of a core, {frames_a_second(desktop, 5):.1f} frames a second")
+        print(
+            f"a moving page: {cpu_percent(program, 5):.1f} % of a core, {frames_a_second(desktop, 5):.1f} frames a second"
+        )
         desktop.xdotool("windowunmap", "--sync", window.id)
         time.sleep(1)
         print(f"in the background: {cpu_percent(program, 5):.1f} % of a core")
 
 
-# Each in a process of its own, so that memory is not measured on top of what the others left behind.
-for selection in ("-memory", "memory"):
+# Two need a process of their own, so as not to be measured on top of the memory that others left behind.
+for selection in ("-memory|FirstTime", "FirstTime", "memory"):
     with Desktop() as own:
-        command = [BUILD / "benchmarks", f"--benchmark_filter={selection}", *sys.argv[2:]]
+        command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0").wait() != 0:
             sys.exit("a benchmark failed")
 from_outside()

@@ -39,7 +39,7 @@ void RunningStep::seek(Seconds elapsed) {
   if (finished_) return;
   elapsed_ = elapsed;
   finished_ = reached(elapsed, duration_);
-  playback_(finished_ ? duration_ : elapsed);
+  playback_(finished_ ? duration_ : std::max(elapsed, 0.0));
 }
 
 Step delay(Seconds duration) {

@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "engine/geometry.h"
 #include "platform/sdl.h"
 
 namespace book {
 
-// Decoded pixels, 32 bits each in the order red, green, blue, alpha.
+// Decoded pixels: red, green and blue bytes, with or without alpha after them.
 struct Bitmap {
   SurfaceHandle pixels;
   bool solid = false;  // no pixel is transparent
 };
 
-// Takes the bytes of a PNG or JPEG file; throws when they are damaged.
+// Both take the bytes of a PNG or JPEG file and throw when they are damaged. Measuring reads only the header;
+// decoding takes long, and may run on any thread.
+Size measurePicture(const std::string& bytes);
 Bitmap decodePicture(const std::string& bytes);
 
 }  // namespace book

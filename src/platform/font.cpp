@@ -14,13 +14,9 @@ constexpr double dpiOfOnePixelAPoint = 72;
 }  // namespace
 
 Font::Font(const AssetFolder& assets) {
-  try {
-    bytes_ = assets.read(fontFile);
-    font_.reset(required(TTF_OpenFontRW(streamOver(bytes_), SDL_TRUE, 40), "damaged"));
-    if (!render({"가", 40, {}}, designSize.width, 1)) throw SdlError("it sets no text");
-  } catch (const std::exception& error) {
-    throw std::runtime_error("no usable font at " + (assets.root() / fontFile).string() + ": " + error.what());
-  }
+  const std::string file = assets.root() / fontFile;
+  font_.reset(TTF_OpenFont(file.c_str(), 40));
+  if (!font_ || !render({"가", 40, {}}, designSize.width, 1)) throw SdlError("no usable font at " + file);
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);  // the same proportions at every size
 }
 

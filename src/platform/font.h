@@ -19,7 +19,6 @@ class Font {
 
  private:
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};
-  std::string bytes_;  // read by the font for as long as it is open
   Handle<TTF_Font, TTF_CloseFont> font_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/mp3.h"
+
 namespace book {
 namespace {
 
@@ -85,7 +87,11 @@ Mix_Music* Mixer::tune(const std::string& file) {
   if (!isNew) return tune.music.get();
   try {
     tune.bytes = assets_.read(file);
-    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
+    checkMp3(tune.bytes);
+    Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE)};
+    // The library tries whatever it does not know as tracker music, and noise can pass for that.
+    if (!music || Mix_GetMusicType(music.get()) == MUS_MOD) throw std::runtime_error("damaged");
+    tune.music = std::move(music);
   } catch (const std::exception& error) {
     reportUnusable(file, error);
   }
@@ -97,6 +103,7 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
   if (!isNew) return entry->second.get();
   try {
     const std::string bytes = assets_.read(file);
+    checkMp3(bytes);
     entry->second.reset(required(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE), "damaged"));
   } catch (const std::exception& error) {
     reportUnusable(file, error);

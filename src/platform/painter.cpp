@@ -32,7 +32,7 @@ void Painter::paint(const Frame& frame, const Letterbox& box) {
   if (box.area().empty()) return;
   if (box.area() != box_.area()) offScreen_.reset();
   box_ = box;
-  textures_.prepare(box.scale());
+  textures_.setScale(box.scale());
 
   // One of a transition's two screens is bent or faded as a whole, so it is painted off screen first.
   const bool flippingIn = frame.transition == TransitionKind::zoomFlip && frame.progress >= 0.5;
@@ -155,6 +155,13 @@ void Painter::paintQuad(const Texture& texture, const Quad& quad, int opacity, c
   const SDL_FPoint origin = point(corner + (right + down - size) * 0.5);
   const SDL_FRect unturned{origin.x, origin.y, point(size).x, point(size).y};
   style(*texture.handle, opacity, texture.solid);
+
+  // Pixel on pixel, smoothing would change nothing and only cost time.
+  const SDL_Rect source = part != nullptr ? *part : SDL_Rect{0, 0, texture.width, texture.height};
+  const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+  const bool exact = degrees == 0 && near(size.x, source.w) && near(size.y, source.h) &&
+                     near(origin.x, whole(origin.x)) && near(origin.y, whole(origin.y));
+  SDL_SetTextureScaleMode(texture.handle.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyExF(&renderer_, texture.handle.get(), part, &unturned, degrees, nullptr,
                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -18,6 +18,9 @@ class Painter {
   // Presenting the result is up to the caller.
   void paint(const Frame& frame, const Letterbox& box);
 
+  // For the spare time after a frame.
+  void workAhead() { textures_.workAhead(); }
+
  private:
   void paintPageTurn(double progress);
   void paintOffScreen(const DrawList& draws);

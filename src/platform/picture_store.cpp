@@ -1,6 +1,23 @@
 #include "platform/picture_store.h"
 
+#include <SDL_image.h>
+
+#include <utility>
+
 namespace book {
+namespace {
+
+constexpr int formats = IMG_INIT_JPG | IMG_INIT_PNG;
+
+Bitmap decodeOnOwnThread(const std::string& bytes) {
+  const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
+  return decodePicture(bytes);
+}
+
+}  // namespace
+
+PictureStore::PictureStore(const AssetFolder& assets, Log& log)
+    : assets_(assets), log_(log), decoders_(formats & ~IMG_Init(formats), IMG_Quit, "no PNG or JPEG decoder") {}
 
 const Image& PictureStore::load(const std::string& file) {
   const auto [entry, isNew] = images_.try_emplace(file);
@@ -9,13 +26,28 @@ const Image& PictureStore::load(const std::string& file) {
 
   image.file = file;
   try {
-    Bitmap bitmap = decodePicture(assets_.read(file));
-    image.size = {static_cast<double>(bitmap.pixels->w), static_cast<double>(bitmap.pixels->h)};
-    decoded_.emplace_back(&image, std::move(bitmap));
+    std::string bytes = assets_.read(file);
+    image.size = measurePicture(bytes);
+    decoding_.emplace_back(&image, std::async(std::launch::async, decodeOnOwnThread, std::move(bytes)));
   } catch (const std::exception& error) {
-    log_.warn("cannot load picture " + file + ": " + error.what());
+    giveUp(image, error);
   }
   return image;
+}
+
+void PictureStore::finishLoading() {
+  for (auto& [image, bitmap] : std::exchange(decoding_, {})) {
+    try {
+      decoded_.emplace(image, bitmap.get());
+    } catch (const std::exception& error) {
+      giveUp(*image, error);
+    }
+  }
+}
+
+void PictureStore::giveUp(Image& image, const std::exception& error) {
+  image.size = {};
+  log_.warn("cannot load picture " + image.file + ": " + error.what());
 }
 
 }  // namespace book

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -11,23 +11,29 @@
 
 namespace book {
 
-// Decodes each picture once and remembers it for good. One that cannot be loaded is logged once and has no size.
+// Loads each picture once and remembers it for good. One that cannot be loaded is logged once and has no size.
+// A page needs only the sizes to be built, so its pictures are decoded side by side meanwhile.
 class PictureStore final : public Pictures {
  public:
-  using Decoded = std::vector<std::pair<const Image*, Bitmap>>;
-
-  PictureStore(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {}
+  PictureStore(const AssetFolder& assets, Log& log);
 
   const Image& load(const std::string& file) override;
 
-  // Hands the pixels decoded since the last call to the painter, which keeps them as textures.
-  Decoded takeDecoded() { return std::exchange(decoded_, {}); }
+  // Waits for all decoding. Comes before a frame is described, so that no damaged picture is listed.
+  void finishLoading();
+
+  // Pixels wait here until the painter takes them and keeps them as a texture.
+  std::unordered_map<const Image*, Bitmap>& decoded() { return decoded_; }
 
  private:
+  void giveUp(Image& image, const std::exception& error);
+
   const AssetFolder& assets_;
   Log& log_;
+  Started decoders_;
   std::unordered_map<std::string, Image> images_;
-  Decoded decoded_;
+  std::vector<std::pair<Image*, std::future<Bitmap>>> decoding_;
+  std::unordered_map<const Image*, Bitmap> decoded_;
 };
 
 }  // namespace book

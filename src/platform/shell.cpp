@@ -29,6 +29,7 @@ void Shell::run() {
     runFrame(clock.lap());
     // The wait for a new page's pictures is not charged to that page's clock.
     if (std::exchange(sceneIsNew_, false)) clock.restart();
+    window_.workAhead();
     clock.waitForNextFrame(window_.frameInterval());
   }
 }
@@ -40,6 +41,7 @@ void Shell::handleEvents() {
 bool Shell::runFrame(Seconds delta) {
   stage_.runFrame(delta);
   if (stage_.paused() || stage_.ended()) return false;
+  pictures_.finishLoading();
   stage_.describe(frame_);
   return window_.show(frame_);
 }

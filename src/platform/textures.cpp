@@ -1,12 +1,39 @@
 #include "platform/textures.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace book {
 
-void Textures::prepare(double scale) {
-  if (std::exchange(scale_, scale) != scale) letterings_.clear();
-  for (const auto& [image, bitmap] : pictures_.takeDecoded()) {
-    images_[image] = upload(*bitmap.pixels, bitmap.solid, image->file);
+namespace {
+
+// In strips, so that pixels which need converting pass through a small buffer instead of a second whole copy.
+bool fill(SDL_Texture& texture, const SDL_Surface& surface) {
+  constexpr int stripHeight = 32;
+  for (int y = 0; y < surface.h; y += stripHeight) {
+    const SDL_Rect strip{0, y, surface.w, std::min(stripHeight, surface.h - y)};
+    const Uint8* pixels = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    if (SDL_UpdateTexture(&texture, &strip, pixels, surface.pitch) != 0) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void Textures::setScale(double scale) {
+  if (std::exchange(scale_, scale) != scale) letterings_.clear();
+}
+
+void Textures::workAhead() {
+  if (!pictures_.decoded().empty()) of(*pictures_.decoded().begin()->first);
+}
+
+const Texture& Textures::of(const Image& image) {
+  Texture& texture = images_[&image];
+  if (const auto waiting = pictures_.decoded().extract(&image)) {
+    texture = upload(*waiting.mapped().pixels, waiting.mapped().solid, image.file);
+  }
+  return texture;
 }
 
 const Texture& Textures::of(const Text& text, double width) {
@@ -21,11 +48,10 @@ const Texture& Textures::of(const Text& text, double width) {
 Texture Textures::upload(SDL_Surface& surface, bool solid, const std::string& name) {
   TextureHandle handle{
       SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
-  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch) != 0) {
+  if (!handle || !fill(*handle, surface)) {
     log_.warn(SdlError("cannot show " + name).what());
     return {};
   }
-  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   return {std::move(handle), surface.w, surface.h, solid};
 }
 

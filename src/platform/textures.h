@@ -21,11 +21,13 @@ class Textures {
   Textures(SDL_Renderer& renderer, PictureStore& pictures, const Font& font, Log& log)
       : renderer_(renderer), pictures_(pictures), font_(font), log_(log) {}
 
-  // Takes in all newly loaded pictures at once, so that none holds up a frame in the middle of a page.
   // Texts are set anew when the scale, in pixels a design unit, changes.
-  void prepare(double scale);
+  void setScale(double scale);
 
-  const Texture& of(const Image& image) { return images_[&image]; }
+  // Takes in one picture that is loaded but not yet shown, so that it holds up no frame when its time comes.
+  void workAhead();
+
+  const Texture& of(const Image& image);
   const Texture& of(const Text& text, double width);  // valid until the next call
 
  private:

@@ -23,6 +23,9 @@ class Window final : public Display {
   // Paints the frame unless the window shows it already, and tells whether it did.
   bool show(const Frame& frame);
 
+  // For the spare time after a frame.
+  void workAhead() { painter_->workAhead(); }
+
   // What the window showed is lost, or has the wrong size.
   void invalidate() { shown_.reset(); }
 

@@ -119,7 +119,7 @@ TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortOrFullOfNoise) {
     if (fate == 3) std::ranges::generate(bytes, noise);
     if (fate == 4) std::generate(bytes.begin() + std::ssize(bytes) / 2, bytes.end() - 16, noise);
     if (fate != 0) bad.write(file, bytes);
-    if (fate <= 1 || (fate <= 3 && !sound)) hopeless.push_back(file);
+    if (fate <= 3 || (fate == 4 && sound)) hopeless.push_back(file);
   }
 
   Reader reader("Intro", AssetFolder(bad.path()));

@@ -21,6 +21,7 @@ Draw placed(Look look, Rect where) {
 class PainterTest : public testing::Test {
  protected:
   void paint(const Frame& frame) {
+    pictures.finishLoading();
     painter.paint(frame, {designSize, {640, 640}});
     SDL_RenderFlush(renderer.get());
   }

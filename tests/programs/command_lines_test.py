@@ -14,6 +14,7 @@ BUILD = Path(os.environ["BOOK_BUILD"])
 
 
 class CommandLines(unittest.TestCase):
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
@@ -65,14 +66,21 @@ class CommandLines(unittest.TestCase):
             '{"t":1.0167,"event":"music","file":"bgm/bplay.mp3","loop":false}',
             '{"t":1.0167,"event":"music-volume","value":0.3}',
         ])
-        self.assertTrue(dump.startswith('{"t":1.5,"event":"dump","draws":[{"file":"lite/lite_bg.jpg","opacity":255,'
-                                        '"quad":[[0,0],[1280,0],[1280,800],[0,800]]},'), dump)
+        self.assertTrue(
+            dump.startswith('{"t":1.5,"event":"dump","draws":[{"file":"lite/lite_bg.jpg","opacity":255,'
+                            '"quad":[[0,0],[1280,0],[1280,800],[0,800]]},'), dump)
 
     def test_a_dump_tells_texts_fills_and_clips(self):
         draws = self.rehearse("Esub1", feed="dump\n")[-1]["draws"]
         self.assertEqual(draws[0]["clip"], [661, 30, 555, 630])
-        self.assertIn({"text": "블라인드 줄을 조심해요", "size": 34, "colour": [10, 10, 0], "opacity": 255,
-                       "quad": [[150, 360], [630, 360], [630, 430], [150, 430]]}, draws)
+        self.assertIn(
+            {
+                "text": "블라인드 줄을 조심해요",
+                "size": 34,
+                "colour": [10, 10, 0],
+                "opacity": 255,
+                "quad": [[150, 360], [630, 360], [630, 430], [150, 430]]
+            }, draws)
         self.assertEqual(self.rehearse("Smain", feed="dump\n")[-1]["draws"][0]["fill"], [255, 255, 255])
 
     def test_a_second_down_cancels_the_first_and_quitting_ends_the_input(self):
@@ -81,7 +89,8 @@ class CommandLines(unittest.TestCase):
 
     def test_the_story_number_goes_through_the_settings_file(self):
         self.rehearse("--settings", "kept.json", "Sbook7", feed="tap 1100 750\n")
-        self.assertEqual(self.rehearse("--settings", "kept.json", "AccidentMode", feed="wait 4.1\n")[-1]["name"], "Abook7")
+        self.assertEqual(
+            self.rehearse("--settings", "kept.json", "AccidentMode", feed="wait 4.1\n")[-1]["name"], "Abook7")
 
     def test_a_shot_shows_another_asset_set_and_goes_on_without_its_missing_files(self):
         shutil.copytree(BUILD / "assets/fonts", self.folder / "other/fonts")

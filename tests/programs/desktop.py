@@ -22,13 +22,15 @@ def wait_for(condition, what, patience=120, pause=0.02):
 
 
 class Desktop:
+
     def __enter__(self):
         self._scratch = tempfile.TemporaryDirectory()
         self.folder = Path(self._scratch.name)
         self.sound_file = self.folder / "sound.raw"
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN, "-fbdir", self.folder, "-noreset", "-nocursor"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        server = subprocess.Popen([
+            "Xvfb", "-displayfd", "1", "-screen", "0",
+            "%dx%dx24" % SCREEN, "-fbdir", self.folder, "-noreset", "-nocursor"
+        ], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self._processes = [server]
         with server.stdout:
             display = ":" + server.stdout.readline().strip()
@@ -52,14 +54,15 @@ class Desktop:
         return self._processes[-1]
 
     def xdotool(self, *words):
-        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True, text=True).stdout
+        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True,
+                              text=True).stdout
 
     def pixels(self):
         """The live screen, as rows of red, green and blue."""
         dump = np.memmap(self.folder / "Xvfb_screen0", np.uint8, "r")
         header = struct.unpack_from(">25I", dump)
         start = header[0] + 12 * header[19]  # after the header and the colour table
-        return dump[start : start + 4 * SCREEN[0] * SCREEN[1]].reshape(SCREEN[1], SCREEN[0], 4)[:, :, 2::-1]
+        return dump[start:start + 4 * SCREEN[0] * SCREEN[1]].reshape(SCREEN[1], SCREEN[0], 4)[:, :, 2::-1]
 
 
 class BookWindow:
@@ -67,7 +70,8 @@ class BookWindow:
 
     def __init__(self, desktop, width, height):
         self.desktop = desktop
-        self.id = wait_for(lambda: desktop.xdotool("search", "--onlyvisible", "--name", "Pavlet3_lite").strip(), "a window")
+        self.id = wait_for(lambda: desktop.xdotool("search", "--onlyvisible", "--name", "Pavlet3_lite").strip(),
+                           "a window")
         self.resize(width, height)
 
     def resize(self, width, height):

@@ -21,6 +21,7 @@ def decoded(clip):
 
 
 class RealWindow(unittest.TestCase):
+
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
         self.program = self.desktop.start(BUILD / "picturebook")
@@ -33,7 +34,7 @@ class RealWindow(unittest.TestCase):
         size = [round(side * self.window.scale) for side in picture.size]
         wanted = np.asarray(picture.resize(size, Image.BILINEAR)).astype(int)
         left, top = self.window.on_screen(x, y)
-        seen = self.desktop.pixels()[top : top + size[1], left : left + size[0]]
+        seen = self.desktop.pixels()[top:top + size[1], left:left + size[0]]
         difference = np.abs(seen - wanted[:, :, :3]).max(axis=2)[wanted[:, :, 3] == 255]
         return np.median(difference) < 6 and np.mean(difference > 90) < 0.03
 
@@ -43,30 +44,32 @@ class RealWindow(unittest.TestCase):
     def see_background(self, file, left, top, right, bottom):
         self.see(file, left, 800 - top, (left, top, right, bottom))
 
-    def click_until(self, x, y, condition):
+    def click_until(self, condition, *points):
         """A click during a transition is rightly ignored, and the end of one cannot be told from its last frames."""
+
         def tried():
-            self.window.click(x, y)
+            for point in points:
+                self.window.click(*point)
             try:
                 return wait_for(condition, "an answer", patience=5)
             except TimeoutError:
                 return False
 
-        wait_for(tried, f"an answer to a click at {x}, {y}")
+        wait_for(tried, f"an answer to clicks at {points}")
 
     def hear(self, clip):
         """Waits until the mixed sound, from the last clip that was heard on, holds the first second of this one."""
         wanted = decoded(clip)[:44100]
 
         def found():
-            mixed = np.fromfile(self.desktop.sound_file, "<i2")[2 * self.heard_up_to :: 2].astype(float)
+            mixed = np.fromfile(self.desktop.sound_file, "<i2")[2 * self.heard_up_to::2].astype(float)
             if len(mixed) <= len(wanted):
                 return False
             length = 1 << len(mixed).bit_length()
             match = np.fft.irfft(np.fft.rfft(mixed, length) * np.fft.rfft(wanted, length).conj())
             energy = np.cumsum(mixed**2)
-            energy = energy[len(wanted) :] - energy[: -len(wanted)]
-            likeness = match[: len(energy)] / np.sqrt((energy + 1e6) * np.sum(wanted**2))
+            energy = energy[len(wanted):] - energy[:-len(wanted)]
+            likeness = match[:len(energy)] / np.sqrt((energy + 1e6) * np.sum(wanted**2))
             if likeness.max() < 0.8:
                 return False
             self.heard_up_to += int(np.argmax(likeness >= 0.8))
@@ -78,7 +81,8 @@ class RealWindow(unittest.TestCase):
         return self.shows("btn/e_1.png", 995, 305)
 
     def go_home(self):
-        self.click_until(80, 750, self.at_main_menu)
+        """The first click brings the header bar back, where there is one."""
+        self.click_until(self.at_main_menu, (628, 780), (80, 750))
 
     def test_a_child_reads_the_book_from_the_splash_to_the_quit_button(self):
         self.see_background("intro/intro_bg_2.jpg", 200, 60, 1280, 210)
@@ -87,7 +91,7 @@ class RealWindow(unittest.TestCase):
         wait_for(self.at_main_menu, "the main menu")
 
         # A story, and its switch to the safe version
-        self.click_until(270, 510, lambda: self.shows("story/e_s_o1.png", 164, 623))
+        self.click_until(lambda: self.shows("story/e_s_o1.png", 164, 623), (270, 510))
         self.window.click(250, 540)
         self.see_background("story/s1/bg.jpg", 80, 100, 420, 350)
         self.hear("bgm/s1/t1.mp3")
@@ -100,7 +104,6 @@ class RealWindow(unittest.TestCase):
         self.hear("bgm/story/safe_mode.mp3")
         self.hear("bgm/s1/s01_08.mp3")
         self.see("story/s1/ss1_2.png", 650, 306, (0, 0, 150, 150))
-        self.window.click(628, 780)
         self.go_home()
 
         # A theme: its title, a drag of the preview, its play button
@@ -120,11 +123,10 @@ class RealWindow(unittest.TestCase):
         # First aid, with a page turn
         self.window.click(1100, 200)
         self.see("aid/e_7.png", 294, 589)
-        self.click_until(454, 471, lambda: self.shows("aid/aid4/p_1.png", 400, 660))
+        self.click_until(lambda: self.shows("aid/aid4/p_1.png", 400, 660), (454, 471))
         self.window.click(1200, 80)
         self.hear("bgm/aid/t2.mp3")
         self.see("aid/aid2/p_1.png", 460, 650)
-        self.window.click(628, 780)
         self.go_home()
 
         # Help, also after a resize and after being minimised, when only the window asks for a new frame

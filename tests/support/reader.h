@@ -67,7 +67,7 @@ class Reader {
   std::size_t told_ = 0;
   std::string screen_;
   Seconds entrance_ = 0;
-  Rehearsal rehearsal_;
+  mutable Rehearsal rehearsal_;  // looking finishes the loading of pictures
 };
 
 }  // namespace book

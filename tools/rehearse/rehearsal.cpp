@@ -64,10 +64,12 @@ void Rehearsal::runFrame(Seconds duration) {
   if (stage_.ended()) return;
   now_ += duration;
   stage_.runFrame(duration);
+  pictures_.finishLoading();
   if (stage_.ended()) report("quit");
 }
 
-Frame Rehearsal::frame() const {
+Frame Rehearsal::frame() {
+  pictures_.finishLoading();
   Frame frame;
   stage_.describe(frame);
   return frame;

@@ -28,7 +28,7 @@ class Rehearsal final : private Audio, private Settings {
   Application& application() { return *application_; }
   Seconds now() const { return now_; }
 
-  Frame frame() const;
+  Frame frame();
   SDL_Surface& paint();  // the current frame at the design size, valid until the next call
 
  private:

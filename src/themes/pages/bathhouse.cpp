@@ -14,9 +14,8 @@ bool Book2_3::setUp() {
   const TimedPicture action1{
       {.file = "en2/e2_3/e2_1_1.png", .anchor = topLeft, .at = {-300, 342}, .opacity = 1, .z = 5},
       {delay(7), fadeIn(0.4), together({jumpTo({299, 342}, 5, 10, 10), repeat(dash, 8)}), fadeOut(0.4)}};
-  const TimedPicture action1Next{
-      {.file = "en2/e2_3/e2_1_3.png", .anchor = centre, .at = {380, 254}, .opacity = 1, .z = 7},
-      {delay(13), fadeIn(0.8), topple(-20)}};
+  const TimedPicture action1b{{.file = "en2/e2_3/e2_1_3.png", .anchor = centre, .at = {380, 254}, .opacity = 1, .z = 7},
+                              {delay(13), fadeIn(0.8), topple(-20)}};
   const TimedPicture action2{{.file = "en2/e2_3/e2_2_1.png", .anchor = topLeft, .at = {277, 485}, .z = 6},
                              {fadeIn(0.8), repeat(splash, 42)}};
   const TimedPicture action3{{.file = "en2/e2_3/e2_2_3.png", .anchor = topLeft, .at = {349, 481}, .z = 6},
@@ -52,7 +51,7 @@ bool Book2_3::setUp() {
               .Ehome = exitTo<Esub2>(),
               .controls = {
                   .Privious = exitTo<Book2_2>(), .Next = exitTo<Book2_4>(), .Replay = exitTo<Book2_3>(pageTurn(0.5))}});
-  addPictures(*this, {action1, action1Next, action2, action3, action4, action5, action5_1, action6, action7});
+  addPictures(*this, {action1, action1b, action2, action3, action4, action5, action5_1, action6, action7});
   danger(*this, {350, 550}, 9);
   nare_play(*this, {title, nare1, nare2, nare2_1, nare3, nare3_1, nare4, nare5});
   preloadClips({title, nare1, nare2, nare4});

@@ -19,21 +19,19 @@ bool Book3_4::setUp() {
                               together({repeat(farRider, 40), moveTo({-300, 800}, 15)})}};
   const TimedPicture action2{{.file = "en3/e3_4/e4.png", .anchor = topLeft, .at = {-200, 600}, .z = 6},
                              {together({repeat(carefulRider, 24), moveTo({403, 600}, 10)}), delay(1), fadeOut(0.1)}};
-  const TimedPicture action2Next{
-      {.file = "en3/e3_4/e5_1.png", .anchor = topLeft, .at = {403, 600}, .opacity = 0, .z = 6},
-      {delay(11), fadeIn(0.2), together({repeat(walksTheBicycle, 38), moveTo({1280, 530}, 15)}), delay(1),
-       fadeOut(0.1)}};
+  const TimedPicture action2b{{.file = "en3/e3_4/e5_1.png", .anchor = topLeft, .at = {403, 600}, .opacity = 0, .z = 6},
+                              {delay(11), fadeIn(0.2), together({repeat(walksTheBicycle, 38), moveTo({1280, 530}, 15)}),
+                               delay(1), fadeOut(0.1)}};
   const TimedPicture action3{
       {.file = "en3/e3_4/e9.png", .anchor = topLeft, .at = {-352, 500}, .z = 6},
       {delay(12), fadeIn(0.1), together({repeat(fromLeft, 19), moveTo({403, 500}, 12)}), delay(1), fadeOut(0.1)}};
-  const TimedPicture action3Next{
-      {.file = "en3/e3_4/e12.png", .anchor = topLeft, .at = {403, 500}, .opacity = 0, .z = 6},
-      {delay(29), fadeIn(0.2), repeat(leftFallen, 20)}};
+  const TimedPicture action3b{{.file = "en3/e3_4/e12.png", .anchor = topLeft, .at = {403, 500}, .opacity = 0, .z = 6},
+                              {delay(29), fadeIn(0.2), repeat(leftFallen, 20)}};
   const TimedPicture action4{
       {.file = "en3/e3_4/e6.png", .anchor = topLeft, .at = {1352, 500}, .z = 6},
       {delay(12), fadeIn(0.1), together({repeat(fromRight, 18), moveTo({520, 500}, 15)}), delay(1), fadeOut(0.1)}};
-  const TimedPicture action4Next{{.file = "en3/e3_4/e8.png", .anchor = topLeft, .at = {503, 500}, .opacity = 0, .z = 6},
-                                 {delay(29), fadeIn(0.2), repeat(rightWobbles, 20)}};
+  const TimedPicture action4b{{.file = "en3/e3_4/e8.png", .anchor = topLeft, .at = {503, 500}, .opacity = 0, .z = 6},
+                              {delay(29), fadeIn(0.2), repeat(rightWobbles, 20)}};
   const TimedPicture action5{{.file = "en3/e3_4/e16_2.png", .anchor = topLeft, .at = {200, 430}, .opacity = 0, .z = 13},
                              {delay(26), fadeIn(1.5), blink(3, 3)}};
   const TimedPicture action6{{.file = "en3/e3_4/e16_1.png", .anchor = topLeft, .at = {900, 500}, .opacity = 0, .z = 13},
@@ -54,7 +52,7 @@ bool Book3_4::setUp() {
                         .controls = {.Privious = exitTo<Book3_3>(),
                                      .Next = exitTo<Book3_5>(pageTurn(0.5)),
                                      .Replay = exitTo<Book3_4>(pageTurn(0.5))}});
-  addPictures(*this, {action1, action2, action2Next, action3, action3Next, action4, action4Next, action5, action6});
+  addPictures(*this, {action1, action2, action2b, action3, action3b, action4, action4b, action5, action6});
   danger(*this, {600, 420}, 21);
   nare_play(*this, {title, nare1, nare2, nare3, nare4});
   preloadClips({title, nare1, nare2, nare3, nare4});

@@ -10,7 +10,7 @@ bool Book1_3::setUp() {
 
   const TimedPicture action1{{.file = "en1/e1_3/e1_3_1.png", .anchor = topLeft, .at = {388, 800}, .opacity = 1, .z = 6},
                              {fadeIn(0.8), repeat(swing, 2), delay(1), fadeOut(1)}};
-  const TimedPicture action1Next{
+  const TimedPicture action1b{
       {.file = "en1/e1_3/e1_3_2.png", .anchor = topLeft, .at = {388, 800}, .opacity = 1, .z = 6},
       {delay(5), fadeIn(1)}};
   const TimedPicture action2{{.file = "en1/e1_3/eee.png", .anchor = topLeft, .at = {500, 700}, .opacity = 1, .z = 8},
@@ -35,7 +35,7 @@ bool Book1_3::setUp() {
                  .music = {.volume = 0.3},
                  .Ehome = exitTo<Esub1>(),
                  .controls = {.Privious = exitTo<Book1_2>(), .Next = exitTo<Book1_4>(), .Replay = exitTo<Book1_3>()}});
-  addPictures(*this, {action1, action1Next, action2, action3, action4});
+  addPictures(*this, {action1, action1b, action2, action3, action4});
   danger(*this, {750, 600}, 5);
   nare_play(*this, {title, nare1, nare2, nare2_1, nare3, nare4});
   addEffectTimers(*this, {effect1});

@@ -24,7 +24,7 @@ bool Book10_5::setUp() {
       {.file = "en10/e10_5/e_2.png", .anchor = topLeft, .at = {-200, 150}, .opacity = 0, .z = 6},
       {delay(10), fadeIn(1.5), together({repeat(withUmbrella, 8), jumpTo({330, 280}, 5, 22, 10), scaleTo(0.8, 4.5)}),
        fadeOut(0.3)}};
-  const TimedPicture action5Next{
+  const TimedPicture action5b{
       {.file = "en10/e10_5/e_5.png", .anchor = topLeft, .at = {330, 240}, .opacity = 0, .scale = 0.8, .z = 6},
       {delay(17), fadeIn(1.5), delay(3),
        together({repeat(withoutUmbrella, 10), jumpTo({730, 310}, 6, 22, 10), scaleTo(0.6, 5.5)}), fadeOut(0.3)}};
@@ -46,7 +46,7 @@ bool Book10_5::setUp() {
                         .music = {.volume = 0.9},
                         .Ehome = exitTo<Esub10>(),
                         .controls = {.Privious = exitTo<Book10_4>(), .Replay = exitTo<Book10_5>()}});
-  addPictures(*this, {action1, action2, action3, action4, action5, action5Next, action6});
+  addPictures(*this, {action1, action2, action3, action4, action5, action5b, action6});
   nare_play(*this, {title, nare1, nare2, nare3, nare4, nare5});
   addEffectTimers(*this, {BGM_effect, effect1});
   return true;

@@ -10,7 +10,7 @@ bool Book6_4::setUp() {
 
   const TimedPicture action1{{.file = "en6/e6_4/e_1.png", .anchor = topLeft, .at = {1272, 880}, .opacity = 1, .z = 6},
                              {delay(22), fadeIn(0.4), moveTo({0, 566}, 5), fadeOut(0.2)}};
-  const TimedPicture action1Next{
+  const TimedPicture action1b{
       {.file = "en6/e6_4/e_2.png", .anchor = topLeft, .at = {110, 50}, .opacity = 1, .z = 6},
       {delay(27), fadeIn(0.5), together({bezierTo({900, -50}, {100, 66}, {450, 1950}, 3), turnTo(-260, 4)})}};
   const TimedPicture action2{{.file = "en6/e6_4/e_4.png", .anchor = topLeft, .at = {1372, 781}, .opacity = 1, .z = 6},
@@ -50,7 +50,7 @@ bool Book6_4::setUp() {
                  .music = {.volume = 0.9},
                  .Ehome = exitTo<Esub6>(),
                  .controls = {.Privious = exitTo<Book6_3>(), .Next = exitTo<Book6_5>(), .Replay = exitTo<Book6_4>()}});
-  addPictures(*this, {action1, action1Next, action2, action3, action4, action5, action6, action7, action8});
+  addPictures(*this, {action1, action1b, action2, action3, action4, action5, action6, action7, action8});
   danger(*this, {650, 450}, 16);
   nare_play(*this, {title, nare1, nare2, nare3, nare3_1, nare4, nare4_1, nare4_2, nare5});
   addEffectTimers(*this, {effect1, effect2, effect3, effect4});

@@ -12,9 +12,8 @@ bool Book8_3::setUp() {
 
   const TimedPicture action1{{.file = "en8/e8_2/e_2.png", .anchor = topLeft, .at = {1297, 417}, .z = 6},
                              {together({repeat(walk, 13), moveTo({151, 417}, 5)}), fadeOut(0.1)}};
-  const TimedPicture action1Next{
-      {.file = "en8/e8_3/e_4.png", .anchor = topLeft, .at = {151, 500}, .opacity = 1, .z = 6},
-      {delay(5), fadeIn(0.4), repeat(refuse, 9)}};
+  const TimedPicture action1b{{.file = "en8/e8_3/e_4.png", .anchor = topLeft, .at = {151, 500}, .opacity = 1, .z = 6},
+                              {delay(5), fadeIn(0.4), repeat(refuse, 9)}};
   const TimedPicture action2{{.file = "en8/e8_3/e_1.png", .anchor = topLeft, .at = {1697, 650}, .scale = 0.7, .z = 6},
                              {together({repeat(follow, 14), moveTo({451, 650}, 4.5)}), delay(2), fadeOut(0.1)}};
   const TimedPicture action3{{.file = "en8/e8_3/e_5_1.png", .anchor = topLeft, .at = {350, 740}, .opacity = 0, .z = 13},
@@ -40,7 +39,7 @@ bool Book8_3::setUp() {
                  .music = {.volume = 0.9},
                  .Ehome = exitTo<Esub8>(),
                  .controls = {.Privious = exitTo<Book8_2>(), .Next = exitTo<Book8_4>(), .Replay = exitTo<Book8_3>()}});
-  addPictures(*this, {action1, action1Next, action2, action3, action4, action5, action6});
+  addPictures(*this, {action1, action1b, action2, action3, action4, action5, action6});
   nare_play(*this, {title, nare1, nare2, nare3, nare4});
   preloadClips({title, nare1, nare2, nare3, nare4});
   addEffectTimers(*this, {effect1});
