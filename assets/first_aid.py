@@ -30,13 +30,15 @@ picture("aid/aid1/p_2.png", 480, 420, at(370, 356, TABLE, scale=1.4), icon("teap
         stroke("M335 190q-14-20 0-40t0-40M375 180q-14-20 0-40t0-40", GREY, 8),
         person(SORA, 140, 414, WAVE[1], "cry", holds=disc(0, 0, 7, pale(RED, 0.4)), scale=1.8))
 picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55))))
-picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75), at(74, 170, FAUCET, scale=2),
-        stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64), icon("sweat-droplets", 56, 410, 64, flip=True))
+picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75),
+        at(74, 170, FAUCET, scale=2), stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
+        icon("sweat-droplets", 56, 410, 64, flip=True))
 picture("aid/aid1/p_6.png", 750, 336, card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
         card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"))
 GAUZE = box(-24, -20, 48, 40, WHITE, 4, GREY, 2) + stroke("M-8-20v40M8-20v40M-24 0h48", pale(GREY, 0.4), 2)
 picture("aid/aid1/p_9.png", 720, 460, box(5, 5, 710, 450, pale(GREEN, 0.9), 44, GREEN, 10),
-        person(MUM, 170, 432, POINT, "calm", holds=at(14, 0, GAUZE, scale=1.4), scale=1.28), at(545, 230, CALL_119, scale=2.5))
+        person(MUM, 170, 432, POINT, "calm", holds=at(14, 0, GAUZE, scale=1.4), scale=1.28),
+        at(545, 230, CALL_119, scale=2.5))
 speech("bgm/aid/t1.mp3", "화상")
 speech("bgm/aid/a1_1.mp3", "데었을 때는 어른을 부르고, 흐르는 시원한 물에 식혀요.")
 speech("bgm/aid/a1_2.mp3", "물에 이십 분쯤 식히고, 얼음은 대지 않아요.")
@@ -45,16 +47,19 @@ speech("bgm/aid/a1_4.mp3", "어른이 깨끗한 천으로 살짝 덮어 줘요."
 speech("bgm/aid/a1_5.mp3", "많이 데었으면 바로 일일구에 전화해요.")
 
 # Choking
-picture("aid/aid2/p_1.png", 300, 370, person(JUN, 150, 366, CLUTCH, "surprised", scale=1.68), icon("candy", 262, 60, 60))
+picture("aid/aid2/p_1.png", 300, 370, person(JUN, 150, 366, CLUTCH, "surprised", scale=1.68),
+        icon("candy", 262, 60, 60))
 picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"))
-frames(["aid/aid2/p_6.png", "aid/aid2/p_7.png"], 520, 620, lambda i: (
-    person(JUN, 170, 610, CLUTCH.but(lean=8 + 10 * i), "cough", scale=2.1) + puffs(320 + 26 * i, 340 + 14 * i, i, scale=1.8)
-    + bubble(270, 80, 240, 96, "콜록콜록!", BLUE)))
-frames(["aid/aid2/p_2.png", "aid/aid2/p_3.png"], 640, 620, lambda i: (
-    person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
-    + person(DAD, 160, 610, Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10), "calm", scale=1.5)
-    + (puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90))))
-frames(["aid/aid2/p_5.png", "aid/aid2/p_4.png"], 520, 650, lambda i: calling(110, 640, i, DAD) + icon("ambulance", 390 - 16 * i, 540, 220))
+frames(["aid/aid2/p_6.png", "aid/aid2/p_7.png"], 520, 620, lambda i:
+       (person(JUN, 170, 610, CLUTCH.but(lean=8 + 10 * i), "cough", scale=2.1) + puffs(
+           320 + 26 * i, 340 + 14 * i, i, scale=1.8) + bubble(270, 80, 240, 96, "콜록콜록!", BLUE)))
+frames(["aid/aid2/p_2.png", "aid/aid2/p_3.png"], 640, 620, lambda i:
+       (person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6) + person(
+           DAD, 160, 610, Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62),
+                                                                                (0.3, 0.66)), 10), "calm", scale=1.5) +
+        (puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90))))
+frames(["aid/aid2/p_5.png", "aid/aid2/p_4.png"], 520, 650,
+       lambda i: calling(110, 640, i, DAD) + icon("ambulance", 390 - 16 * i, 540, 220))
 speech("bgm/aid/t2.mp3", "질식")
 speech("bgm/aid/2_1.mp3", "음식이 목에 걸리면 숨쉬기가 힘들어요.")
 speech("bgm/aid/2_2.mp3", "곧바로 어른에게 알려요.")
@@ -66,15 +71,17 @@ speech("bgm/aid/2_7.mp3", "구급대원이 올 때까지 어른이 계속 도와
 
 # Nosebleed
 PINCH = Pose(((-0.2, 0.9), (-0.3, -0.47)), lean=10)
-frames(["aid/aid3/p_1.png", "aid/aid3/p_2.png"], 340, 420, lambda i: bust(
-    HARU, 170, 420, 2.8, mood=("worried", "cry")[i], on_face=at(0, i, NOSEBLEED)))
+frames(["aid/aid3/p_1.png", "aid/aid3/p_2.png"], 340, 420,
+       lambda i: bust(HARU, 170, 420, 2.8, mood=("worried", "cry")[i], on_face=at(0, i, NOSEBLEED)))
 picture("aid/aid3/p_3.png", 780, 420,
         card(0, 0, 370, 420, GREEN, figure(HARU, Pose(lean=20, nod=22), "calm", -10), "앞으로 숙여요"), tick(316, 56, 84),
-        card(410, 0, 370, 420, RED, figure(HARU, Pose(lean=-10, nod=-40), "worried", 10), "뒤로 젖히지 않아요"), cross(726, 56, 84))
-frames(["aid/aid3/p_4.png", "aid/aid3/p_5.png"], 560, 420, lambda i: (
-    bust(HARU, 140, 420, 2.8, PINCH, "blank", holds=stroke("M-3-4-9-12M3-4 5-13", dark(SKIN, 0.1), 6))
-    + icon("stopwatch", 460, 130, 150, turn=20 * i - 10) + text("10분", 460, 250, 54, INK)))
-picture("aid/aid3/p_7.png", 560, 610, person(MUM, 390, 600, POINT.but(hands=((-0.3, 0.9), (0.6, 0.75))), "calm", flip=True, scale=1.65),
+        card(410, 0, 370, 420, RED, figure(HARU, Pose(lean=-10, nod=-40), "worried", 10), "뒤로 젖히지 않아요"),
+        cross(726, 56, 84))
+frames(["aid/aid3/p_4.png", "aid/aid3/p_5.png"], 560, 420, lambda i:
+       (bust(HARU, 140, 420, 2.8, PINCH, "blank", holds=stroke("M-3-4-9-12M3-4 5-13", dark(SKIN, 0.1), 6)) + icon(
+           "stopwatch", 460, 130, 150, turn=20 * i - 10) + text("10분", 460, 250, 54, INK)))
+picture("aid/aid3/p_7.png", 560, 610,
+        person(MUM, 390, 600, POINT.but(hands=((-0.3, 0.9), (0.6, 0.75))), "calm", flip=True, scale=1.65),
         person(HARU, 170, 600, PINCH, "blank", scale=1.55))
 picture("aid/aid3/p_6.png", 160, 160, at(80, 80, CALL_119, scale=1.58))
 speech("bgm/aid/t3.mp3", "지혈, 코피")
@@ -88,18 +95,23 @@ speech("bgm/aid/a3_6.mp3", "피가 많이 나거나 어지러우면 일일구에
 
 # Fracture
 HOLD_ARM = ((0.75, 0.5), (0.05, 0.5))
-picture("aid/aid4/p_1.png", 400, 460, person(MINA, 160, 430, SIT.but(hands=HOLD_ARM), "cry", scale=2.3), icon("dizzy", 330, 270, 70))
+picture("aid/aid4/p_1.png", 400, 460, person(MINA, 160, 430, SIT.but(hands=HOLD_ARM), "cry", scale=2.3),
+        icon("dizzy", 330, 270, 70))
 picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-hand-light"), "움직이지 않아요"))
 picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"))
-picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thing("flexed-biceps-light")), "억지로 펴지 않아요"))
+picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thing("flexed-biceps-light")),
+                                           "억지로 펴지 않아요"))
 picture("aid/aid4/p_5.png", 700, 260, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))))
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
         each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
-frames(["aid/aid4/p_7.png", "aid/aid4/p_8.png"], 760, 570, lambda i: (
-    person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4) + calling(310, 560, i) + icon("ambulance", 630 - 30 * i, 460, 240)))
-picture("aid/aid4/p_9.png", 660, 610, icon("hospital", 540, 170, 220), person(DOCTOR, 380, 600, WAVE[1], flip=True, scale=1.6),
-        person(MINA, 130, 600, Pose(((-0.3, 0.9), (-0.5, 0.5))), holds=box(-2, -12, 46, 26, WHITE, 12, GREY, 2)
-               + stroke("M6-10 2-40M38-10 22-40", WHITE, 6), scale=1.6))
+frames(["aid/aid4/p_7.png", "aid/aid4/p_8.png"], 760, 570, lambda i:
+       (person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4) + calling(310, 560, i) + icon(
+           "ambulance", 630 - 30 * i, 460, 240)))
+picture(
+    "aid/aid4/p_9.png", 660, 610, icon("hospital", 540, 170, 220),
+    person(DOCTOR, 380, 600, WAVE[1], flip=True, scale=1.6),
+    person(MINA, 130, 600, Pose(((-0.3, 0.9), (-0.5, 0.5))),
+           holds=box(-2, -12, 46, 26, WHITE, 12, GREY, 2) + stroke("M6-10 2-40M38-10 22-40", WHITE, 6), scale=1.6))
 speech("bgm/aid/t4.mp3", "골절")
 speech("bgm/aid/4_1.mp3", "넘어져서 팔이 많이 아파요.")
 speech("bgm/aid/4_2.mp3", "다친 곳을 움직이지 말고 어른을 불러요.")
@@ -112,23 +124,29 @@ speech("bgm/aid/4_7.mp3", "다 나을 때까지 조심조심 지내요.")
 
 # Electric shock
 def shocked(x, y, phase, scale):
-    sparks = icon("high-voltage", 112, -150 + 8 * phase, 36 + 10 * phase) + icon("high-voltage", 60, -50, 36 - 8 * phase)
-    return at(x, y, socket(108, -105, 0.6), person(JUN, 0, 0, POINT.but(lean=4 * phase), ("surprised", "cough")[phase]), sparks, scale=scale)
+    sparks = icon("high-voltage", 112, -150 + 8 * phase, 36 + 10 * phase) + icon("high-voltage", 60, -50,
+                                                                                 36 - 8 * phase)
+    return at(x, y, socket(108, -105, 0.6), person(JUN, 0, 0, POINT.but(lean=4 * phase), ("surprised", "cough")[phase]),
+              sparks, scale=scale)
 
 
 def breaker(x, y, on):
     lever = box(-22, -50, 44, 100, SLATE, 8) + box(-30, -46 if on else 10, 60, 36, RED if on else GREEN, 8)
-    return at(x, y, box(-70, -90, 140, 180, pale(GREY, 0.5), 14, SLATE, 5), lever, text("켜짐" if on else "꺼짐", 0, 128, 36, INK))
+    return at(x, y, box(-70, -90, 140, 180, pale(GREY, 0.5), 14, SLATE, 5), lever,
+              text("켜짐" if on else "꺼짐", 0, 128, 36, INK))
 
 
 frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250, 374, i, 1.7))
-frames(["aid/aid5/p_3.png", "aid/aid5/p_4.png"], 780, 630, lambda i: (
-    person(SORA, 110, 620, (CHEER, WAVE[0])[i], "firm", scale=1.5) + bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
-    + at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i) + shocked(550, 620, i, 1.45)))
-frames(["aid/aid5/p_5.png", "aid/aid5/p_6.png"], 800, 620, lambda i: breaker(520, 250, i) + person(
-    DAD, 290, 614, POINT.but(hands=((-0.3, 0.9), (1, -0.1 - 0.3 * i))), "calm", scale=1.65))
-frames(["aid/aid5/p_7.png", "aid/aid5/p_8.png"], 900, 590, lambda i: (
-    person(JUN, 150, 566, SIT, "worried", scale=1.4) + calling(390, 584, i, DAD) + icon("ambulance", 740 - 30 * i, 480, 250)))
+frames(["aid/aid5/p_3.png", "aid/aid5/p_4.png"], 780, 630, lambda i:
+       (person(SORA, 110, 620,
+               (CHEER, WAVE[0])[i], "firm", scale=1.5) + bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45) + at(
+                   345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i) + shocked(550, 620, i, 1.45)))
+frames(["aid/aid5/p_5.png", "aid/aid5/p_6.png"], 800, 620,
+       lambda i: breaker(520, 250, i) + person(DAD, 290, 614, POINT.but(hands=(
+           (-0.3, 0.9), (1, -0.1 - 0.3 * i))), "calm", scale=1.65))
+frames(["aid/aid5/p_7.png", "aid/aid5/p_8.png"], 900, 590, lambda i:
+       (person(JUN, 150, 566, SIT, "worried", scale=1.4) + calling(390, 584, i, DAD) + icon(
+           "ambulance", 740 - 30 * i, 480, 250)))
 speech("bgm/aid/t5.mp3", "감전")
 speech("bgm/aid/5_1.mp3", "콘센트를 만지면 몸에 전기가 흐를 수 있어요.")
 speech("bgm/aid/5_2.mp3", "감전된 사람을 절대로 만지지 않아요.")

@@ -3,8 +3,8 @@
 from kit import *
 
 # The splash; its five pictures are shown at 0.6
-picture("intro/intro_bg_2.jpg", 1280, 800, outdoors(560), icon("sun", 1130, 130, 170), cloud(200, 130), cloud(930, 90, 0.7),
-        trees(260, (90, 620), (1180, 630)), text("우리 아이 안전 그림책", 640, 150, 76, NAVY, WHITE),
+picture("intro/intro_bg_2.jpg", 1280, 800, outdoors(560), icon("sun", 1130, 130, 170), cloud(200, 130),
+        cloud(930, 90, 0.7), trees(260, (90, 620), (1180, 630)), text("우리 아이 안전 그림책", 640, 150, 76, NAVY, WHITE),
         flowers((160, 720), (420, 740), (700, 715), (930, 745), (1120, 710)))
 picture("intro/intro_o1.png", 330, 500, person(MINA, 160, 494, WAVE[0], scale=2.2))
 picture("intro/intro_o2.png", 300, 290, icon("shield", 150, 145, 300), tick(150, 135, 130))
@@ -16,9 +16,9 @@ for name in ("intro/lite.png", "main/lite2.png"):
 
 # The main menu
 picture("main/e_m_bg.jpg", 1280, 800, outdoors(420), cloud(620, 190, 0.7), cloud(1130, 220, 0.9),
-        text("우리 아이 안전 그림책", 500, 72, 60, NAVY, WHITE), icon("school", 900, 300, 270), trees(190, (1110, 440), (1215, 450)),
-        person(MINA, 580, 420, POINT, flip=True, scale=0.9), person(JUN, 700, 420, CHEER, scale=0.9),
-        box(6, 432, 988, 336, pale(GRASS, 0.55), 30))
+        text("우리 아이 안전 그림책", 500, 72, 60, NAVY, WHITE), icon("school", 900, 300, 270),
+        trees(190, (1110, 440), (1215, 450)), person(MINA, 580, 420, POINT, flip=True, scale=0.9),
+        person(JUN, 700, 420, CHEER, scale=0.9), box(6, 432, 988, 336, pale(GRASS, 0.55), 30))
 STORYBOOK = icon("open-book", 320, 135, 370) + person(MINA, 250, 225, CHEER, scale=0.68) + icon("bus", 390, 140, 120)
 button("main/story1.png", "main/story2.png", 640, 440, PURPLE, STORYBOOK + text("이야기 그림책", 320, 362, 68, INK))
 tile("main/e_m_o3_1.png", "main/e_m_o3_2.png", 106, 106, TEAL, text("?", 0, 4, 120, dark(TEAL, 0.1)), "도움말")
@@ -31,7 +31,8 @@ for number, theme in enumerate(THEMES, 1):
 def help_row(y, buttons, heading, explanation):
     """Shows the very pictures that the buttons use."""
     step = 300 / len(buttons)
-    shown = each(enumerate(buttons), lambda b: shown_again(b[1], 210 + step * (b[0] + 0.5), y + 70, min(step - 10, 170), 108))
+    shown = each(enumerate(buttons), lambda b: shown_again(b[1], 210 + step *
+                                                           (b[0] + 0.5), y + 70, min(step - 10, 170), 108))
     words = text(heading, 850, y + 44, 36, NAVY) + text(explanation, 850, y + 96, 27, INK)
     return box(190, y, 1020, 140, WHITE, 28) + shown + words
 

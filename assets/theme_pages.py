@@ -4,13 +4,17 @@ from kit import *
 from kit.noises import slide_whistle
 
 # The blind cord
-picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 100, 270, 344), box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), sofa(980, 600, ORANGE),
-        icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150), rug(640, 690, 300, PINK), icon("teddy-bear", 790, 650, 100))
+picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 100, 270, 344),
+        box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), sofa(980, 600, ORANGE),
+        icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150), rug(640, 690, 300, PINK),
+        icon("teddy-bear", 790, 650, 100))
 picture("en1/e1_3/e1_3_1.png", 56, 500, cord(14, 510))
 picture("en1/e1_3/e1_3_2.png", 320, 680, cord(14, 510), person(HARU, 205, 676, POINT, "calm", flip=True, scale=1.4))
 picture("en1/e1_3/eee.png", 230, 250, bubble(0, 110, 230, 110, "만지면\n안 돼요!", RED, 0.4))
-picture("en1/e1_3/e1_3_3.png", 270, 260, card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
-TIED_UP = at(-46, -42, blind(0, 0, 200, 220), scale=0.38) + oval(41, -30, 8, 13, None, RED, 4) + arrow(44, 14, 30, GREEN, -90)
+picture("en1/e1_3/e1_3_3.png", 270, 260,
+        card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
+TIED_UP = at(-46, -42, blind(0, 0, 200, 220), scale=0.38) + oval(41, -30, 8, 13, None, RED, 4) + arrow(
+    44, 14, 30, GREEN, -90)
 picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"))
 speech("bgm/en1/t1_3.mp3", "블라인드 줄을 조심해요")
 speech("bgm/en1/1_3_1.mp3", "창가에 줄이 매달려 있어요.")
@@ -20,9 +24,11 @@ speech("bgm/en1/1_3_3.mp3", "줄을 목에 걸면 안 돼요.")
 speech("bgm/en1/1_3_4.mp3", "어른에게 줄을 높이 묶어 달라고 해요.")
 
 # The bathhouse
-TILES = each(range(0, 1280, 80), lambda x: line(WHITE, 3, (x, 0), (x, 800))) + each(range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
+TILES = each(range(0, 1280, 80), lambda x: line(WHITE, 3, (x, 0), (x, 800))) + each(
+    range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
 TUB = box(130, 350, 560, 130, pale(NAVY, 0.5), 30) + box(150, 364, 520, 72, WATER, 26) + icon("duck", 620, 385, 56)
-picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400, pale(TEAL, 0.66)), TILES, TUB,
+picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400,
+                                                                                    pale(TEAL, 0.66)), TILES, TUB,
         cloud(210, 290, 0.6), cloud(640, 280, 0.5), oval(400, 630, 180, 44, WATER), icon("soap", 530, 630, 50),
         icon("shower", 1010, 350, 130), box(1110, 220, 130, 160, SKY, 60, WHITE, 8), icon("bucket", 1010, 620, 90))
 
@@ -35,12 +41,13 @@ def bathing(who, x, phase, **placement):
 
 frames(["en2/e2_3/e2_2_1.png", "en2/e2_3/e2_2_2.png"], 140, 116, lambda i: bathing(MINA, 68, i))
 frames(["en2/e2_3/e2_2_3.png", "en2/e2_3/e2_2_4.png"], 230, 116, lambda i: bathing(HARU, 158, 1 - i, flip=True))
-picture("en2/e2_3/e2_2_5.png", 190, 90, icon("sweat-droplets", 80, 52, 56, flip=True), icon("sweat-droplets", 130, 40, 56))
+picture("en2/e2_3/e2_2_5.png", 190, 90, icon("sweat-droplets", 80, 52, 56, flip=True),
+        icon("sweat-droplets", 130, 40, 56))
 frames(["en2/e2_3/e2_1_1.png", "en2/e2_3/e2_1_2.png"], 170, 206, lambda i: person(JUN, 80, 202, RUN[i], scale=0.92))
 picture("en2/e2_3/e2_1_3.png", 170, 220, person(JUN, 85, 214, SLIP, "cry", scale=0.92))
 frames(["en2/e2_3/1.png", "en2/e2_3/2.png"], 220, 220, lambda i: box(70, 172, 84, 44, PINK, 12) + person(
-    SORA, 112, 176, CHAIR.but(hands=(((-0.3, -0.6), (0.6, 0.3)), ((0.5, 0.4), (0.35, -0.65)))[i]), scale=0.95,
-    holds=icon("bubbles", 6, -8, 54)))
+    SORA, 112, 176, CHAIR.but(hands=(((-0.3, -0.6), (0.6, 0.3)),
+                                     ((0.5, 0.4), (0.35, -0.65)))[i]), scale=0.95, holds=icon("bubbles", 6, -8, 54)))
 picture("en2/e2_3/e2_2_6.png", 200, 220, card(0, 0, 200, 220, RED, HOT_FAUCET, "뜨거운 물"))
 speech("bgm/en2/e3_t.mp3", "목욕탕에 갔어요")
 speech("bgm/en2/2_3_1.mp3", "친구들이 물장난을 쳐요.")
@@ -51,24 +58,32 @@ speech("bgm/en2/2_3_3_2.mp3", "목욕탕에서는 천천히 걸어요.")
 speech("bgm/en2/2_3_4.mp3", "씻을 때는 의자에 앉아서 씻어요.")
 speech("bgm/en2/2_3_5.mp3", "뜨거운 물은 혼자 틀지 않아요.")
 
+
 # The bicycle
 def lane(y, height):
     return box(0, y, 1280, height, pale(BROWN, 0.55))
 
 
-picture("en3/e3_4/e_bg.jpg", 1280, 800, outdoors(190), trees(110, (60, 225), (860, 215), (1010, 220), (1190, 215)), lane(235, 50), lane(360, 130),
-        box(620, 285, 200, 275, pale(SLATE, 0.2)), each(range(632, 810, 38), lambda x: box(x, 370, 22, 110, WHITE, 3)),
-        lane(560, 100), flowers((280, 720), (440, 745), (860, 730), (1020, 745), (90, 525), (1180, 525)))
+picture("en3/e3_4/e_bg.jpg", 1280, 800, outdoors(190), trees(110, (60, 225), (860, 215), (1010, 220), (1190, 215)),
+        lane(235, 50), lane(360, 130), box(620, 285, 200, 275, pale(SLATE, 0.2)),
+        each(range(632, 810, 38), lambda x: box(x, 370, 22, 110, WHITE, 3)), lane(560, 100),
+        flowers((280, 720), (440, 745), (860, 730), (1020, 745), (90, 525), (1180, 525)))
 CAREFUL = MINA.wearing(helmet(PURPLE))
-frames(["en3/e3_4/e2.png", "en3/e3_4/e1.png"], 160, 274, lambda i: cyclist(SORA.wearing(helmet(GREEN)), 80, 270, TEAL, i, flip=True, scale=0.7))
+frames(["en3/e3_4/e2.png", "en3/e3_4/e1.png"], 160, 274,
+       lambda i: cyclist(SORA.wearing(helmet(GREEN)), 80, 270, TEAL, i, flip=True, scale=0.7))
 frames(["en3/e3_4/e4.png", "en3/e3_4/e3.png"], 190, 214, lambda i: cyclist(CAREFUL, 95, 210, RED, i, scale=0.9))
-frames(["en3/e3_4/e5_1.png", "en3/e3_4/e5_2.png"], 250, 214, lambda i: at(158, 210, bicycle(RED, i), scale=0.9) + person(
-    CAREFUL, 56, 212, WALK[i].but(hands=((-0.4, 0.8), (1, 0.1))), scale=0.85))
+frames(["en3/e3_4/e5_1.png", "en3/e3_4/e5_2.png"], 250, 214,
+       lambda i: at(158, 210, bicycle(RED, i), scale=0.9) + person(CAREFUL, 56, 212, WALK[i].but(hands=(
+           (-0.4, 0.8), (1, 0.1))), scale=0.85))
 frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340, lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28))
-frames(["en3/e3_4/e12.png", "en3/e3_4/e11.png"], 260, 340, lambda i: at(150, 322, bicycle(ORANGE), turn=-14, scale=0.95) + person(
-    JUN, 62, 328, SIT.but(hands=((-0.2, -0.6), (0.5, 0.6 - 1.2 * i))), "cry", scale=0.85) + icon("dizzy", 50 + 26 * i, 178, 50))
-frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340, lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True))
-picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12), icon("dizzy", 290, 90, 56))
+frames(["en3/e3_4/e12.png", "en3/e3_4/e11.png"], 260, 340,
+       lambda i: at(150, 322, bicycle(ORANGE), turn=-14, scale=0.95) + person(
+           JUN, 62, 328, SIT.but(hands=(
+               (-0.2, -0.6), (0.5, 0.6 - 1.2 * i))), "cry", scale=0.85) + icon("dizzy", 50 + 26 * i, 178, 50))
+frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
+       lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True))
+picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
+        icon("dizzy", 290, 90, 56))
 picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"))
 picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"))
 speech("bgm/en3/t3_4.mp3", "자전거를 타요")
@@ -77,6 +92,7 @@ speech("bgm/en3/3_4_2.mp3", "횡단보도에서는 내려서 끌고 가요.")
 speech("bgm/en3/3_4_3.mp3", "한눈을 팔며 달리면 위험해요.")
 speech("bgm/en3/3_4_4.mp3", "부딪히지 않게 앞을 보고 천천히 타요.")
 
+
 # The slide
 def tower(x, y, w, foot, colour):
     posts = stroke(f"M{x} {y - 70}V{foot}M{x + w} {y - 70}V{foot}M{x} {y - 60}h{w}", colour, 12)
@@ -84,14 +100,16 @@ def tower(x, y, w, foot, colour):
     return rungs + posts + line(dark(colour), 20, (x - 6, y + 10), (x + w + 6, y + 10))
 
 
-picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7), trees(210, (70, 520), (660, 500)),
-        oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE), line(RED, 26, (876, 318), (1082, 636), (1270, 660)),
-        tower(520, 520, 80, 660, GREEN), line(ORANGE, 22, (520, 532), (232, 730), (186, 734)))
-frames(["en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png"], 230, 196, lambda i: person(
-    JUN, 124, 192, WALK[i].but(hands=((0.9, 0.3), (0.9, 0.1 - 0.4 * i)), lean=20), scale=0.85))
+picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7),
+        trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
+        line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
+        line(ORANGE, 22, (520, 532), (232, 730), (186, 734)))
+frames(["en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png"], 230, 196,
+       lambda i: person(JUN, 124, 192, WALK[i].but(hands=((0.9, 0.3), (0.9, 0.1 - 0.4 * i)), lean=20), scale=0.85))
 picture("en4/e4_4/e_3.png", 270, 104, bubble(0, 0, 270, 76, "거꾸로 가면 안 돼요", RED, 0.7))
 picture("en4/e4_4/e_4.png", 130, 140, person(MINA, 56, 124, SIT, scale=0.76))
-picture("en4/e4_4/e_2.png", 190, 270, person(HARU, 28, 76, Pose(((-0.5, -0.9), (0.5, -0.9))), "surprised", scale=0.78, turn=147))
+picture("en4/e4_4/e_2.png", 190, 270,
+        person(HARU, 28, 76, Pose(((-0.5, -0.9), (0.5, -0.9))), "surprised", scale=0.78, turn=147))
 speech("bgm/en4/e_4_t.mp3", "미끄럼틀을 타요")
 speech("bgm/en4/e4_1.mp3", "앉아서 타요.")
 speech("bgm/en4/4_effect.mp3", "신나게 내려가요!", over=slide_whistle(3))
@@ -102,14 +120,17 @@ speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려간 뒤에 타요.")
 speech("bgm/en4/e4_6.mp3", "차례를 지키면 모두 즐거워요.")
 
 # The smartphone
-picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window(60, 340, 170, 130, YELLOW), sofa(1020, 590, TEAL),
-        icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE), icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
-frames(["en5/e5_3/e3_3.png", "en5/e5_3/e3_4.png"], 320, 350, lambda i: person(
-    HARU, 120, 326, SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i), "blank", scale=1.85,
-    holds=at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))))
+picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window(60, 340, 170, 130, YELLOW),
+        sofa(1020, 590, TEAL), icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE),
+        icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
+frames(["en5/e5_3/e3_3.png", "en5/e5_3/e3_4.png"], 320, 350,
+       lambda i: person(HARU, 120, 326, SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i),
+                        "blank", scale=1.85, holds=at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))))
 picture("en5/e5_3/e3_5.png", 320, 350, person(HARU, 130, 326, SIT.but(hands=CHEER.hands), "cry", scale=1.85))
-picture("en5/e5_3/e3_1.png", 300, 250, card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
-picture("en5/e5_3/e3_2.png", 236, 226, card(0, 0, 236, 226, GREEN, pair(thing("alarm-clock"), thing("soccer-ball")), "시간을 정해요"))
+picture("en5/e5_3/e3_1.png", 300, 250,
+        card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
+picture("en5/e5_3/e3_2.png", 236, 226,
+        card(0, 0, 236, 226, GREEN, pair(thing("alarm-clock"), thing("soccer-ball")), "시간을 정해요"))
 speech("bgm/en5/t5_3.mp3", "스마트폰이 없으면 불안해요")
 speech("bgm/en5/5_3_1.mp3", "하루 종일 스마트폰만 보고 있어요.")
 speech("bgm/en5/5_3_2_1.mp3", "오래 보면 눈이 아파요.")
@@ -120,19 +141,32 @@ speech("bgm/en5/5_3_4_2.mp3", "친구와 뛰어놀면 더 재미있어요.")
 
 # The snow sled
 SNOW_SHADE = pale(BLUE, 0.84)
-picture("en6/e6_4/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, SKY), trees(130, (60, 345), (200, 320), (420, 275), (640, 230), kind="evergreen-tree"),
-        path("M0 330Q640 220 1280 60V800H0Z", WHITE), stroke("M1280 150 420 570M1280 215 520 590M1280 110 120 470", SNOW_SHADE, 9),
-        icon("snowman", 1170, 470, 150), each(((90, 170), (330, 170), (900, 70), (560, 130)), lambda spot: icon("snowflake", *spot, 34)))
-FENCE = line(ORANGE, 7, (0, 272), (1280, 272)) + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
-picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE, path("M0 300Q160 270 320 305T640 305 960 305 1280 295V374H0Z", SNOW_SHADE))
-picture("en6/e6_4/e_8.png", 200, 196, at(106, 166, sled(RED), person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT, flip=True, scale=0.8), turn=-22))
-picture("en6/e6_4/e_4.png", 230, 170, at(126, 128, sled(GREEN), person(
-    JUN.wearing(woolly_hat(NAVY)), 84, -42, Pose(((-0.4, -0.9), (0.4, -0.9))), "surprised", flip=True, turn=-88, scale=0.76), turn=-18))
-picture("en6/e6_4/e_1.png", 200, 236, at(110, 214, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 4, -20, SLIP, "surprised", flip=True, scale=0.78), turn=-12))
-frames(["en6/e6_4/e_6.png", "en6/e6_4/e_7.png"], 210, 300, lambda i: person(
-    DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=icon("triangular-flag", 14, -22, 56), scale=0.86))
-picture("en6/e6_4/e_9.png", 250, 176, at(60, 172, sled(PURPLE), flip=True, scale=0.76), line(BROWN, 3, (112, 150), (160, 118)),
-        person(SORA.wearing(woolly_hat(TEAL)), 192, 174, WALK[0], scale=0.72))
+picture("en6/e6_4/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, SKY),
+        trees(130, (60, 345), (200, 320), (420, 275), (640, 230), kind="evergreen-tree"),
+        path("M0 330Q640 220 1280 60V800H0Z", WHITE),
+        stroke("M1280 150 420 570M1280 215 520 590M1280 110 120 470", SNOW_SHADE, 9), icon("snowman", 1170, 470, 150),
+        each(((90, 170), (330, 170), (900, 70), (560, 130)), lambda spot: icon("snowflake", *spot, 34)))
+FENCE = line(ORANGE, 7, (0, 272),
+             (1280, 272)) + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
+picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
+        path("M0 300Q160 270 320 305T640 305 960 305 1280 295V374H0Z", SNOW_SHADE))
+picture("en6/e6_4/e_8.png", 200, 196,
+        at(106, 166, sled(RED), person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT, flip=True, scale=0.8), turn=-22))
+picture(
+    "en6/e6_4/e_4.png", 230, 170,
+    at(
+        126, 128, sled(GREEN),
+        person(JUN.wearing(woolly_hat(NAVY)), 84, -42, Pose(((-0.4, -0.9), (0.4, -0.9))), "surprised", flip=True,
+               turn=-88, scale=0.76), turn=-18))
+picture(
+    "en6/e6_4/e_1.png", 200, 236,
+    at(110, 214, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 4, -20, SLIP, "surprised", flip=True, scale=0.78),
+       turn=-12))
+frames(["en6/e6_4/e_6.png", "en6/e6_4/e_7.png"], 210, 300,
+       lambda i: person(DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=icon(
+           "triangular-flag", 14, -22, 56), scale=0.86))
+picture("en6/e6_4/e_9.png", 250, 176, at(60, 172, sled(PURPLE), flip=True, scale=0.76),
+        line(BROWN, 3, (112, 150), (160, 118)), person(SORA.wearing(woolly_hat(TEAL)), 192, 174, WALK[0], scale=0.72))
 picture("en6/e6_4/e_5.png", 150, 44, at(76, 38, sled(GREEN)))
 picture("en6/e6_4/e_2.png", 100, 64, at(50, 74, woolly_hat(RED)))
 picture("en6/e6_4/e_3.png", 84, 84, icon("gloves", 42, 42, 84))
@@ -147,13 +181,16 @@ speech("bgm/en6/6_4_4_3.mp3", "모자와 장갑이 날아가요.")
 speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.")
 
 # Choking prevention
-picture("en7/e7_4/e_bg.jpg", 1280, 800, room(pale(PINK, 0.86), WOOD, 540), at(1170, 410, FRIDGE, scale=3.2), window(760, 140, 220, 160, GREEN),
-        at(670, 540, TABLE, scale=2.5), icon("grapes", 620, 458, 70), icon("dango", 710, 456, 74))
-frames(["en7/e7_4/e_1.png", "en7/e7_4/e_2.png"], 310, 470, lambda i: person(
-    JUN, 140, 464 - 26 * i, RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.15, -0.3))[i]), lean=0), scale=1.85, holds=icon("candy", -4, -12, 32)))
-frames(["en7/e7_4/e_3.png", "en7/e7_4/e_4.png"], 330, 484, lambda i: (
-    person(JUN, 140, 478, CLUTCH.but(lean=4 + 7 * i), "cough", scale=1.85) + puffs(246 + 8 * i, 220, i, scale=1.3)))
-frames(["en7/e7_4/e_6.png", "en7/e7_4/e_7.png"], 380, 670, lambda i: person(MUM, 190, 664, RUN[i], "surprised", flip=True, scale=1.6))
+picture("en7/e7_4/e_bg.jpg", 1280, 800, room(pale(PINK, 0.86), WOOD, 540), at(1170, 410, FRIDGE, scale=3.2),
+        window(760, 140, 220, 160, GREEN), at(670, 540, TABLE, scale=2.5), icon("grapes", 620, 458, 70),
+        icon("dango", 710, 456, 74))
+frames(["en7/e7_4/e_1.png", "en7/e7_4/e_2.png"], 310, 470,
+       lambda i: person(JUN, 140, 464 - 26 * i, RUN[i].but(hands=((-0.85, -0.3), (
+           (0.75, -0.3), (0.15, -0.3))[i]), lean=0), scale=1.85, holds=icon("candy", -4, -12, 32)))
+frames(["en7/e7_4/e_3.png", "en7/e7_4/e_4.png"], 330, 484, lambda i:
+       (person(JUN, 140, 478, CLUTCH.but(lean=4 + 7 * i), "cough", scale=1.85) + puffs(246 + 8 * i, 220, i, scale=1.3)))
+frames(["en7/e7_4/e_6.png", "en7/e7_4/e_7.png"], 380, 670,
+       lambda i: person(MUM, 190, 664, RUN[i], "surprised", flip=True, scale=1.6))
 picture("en7/e7_4/e_5.png", 180, 172, card(0, 0, 180, 172, RED, pair(thing("candy"), thing("grapes")), "조심해요"))
 speech("bgm/en7/t7_4.mp3", "질식을 예방해요")
 speech("bgm/en7/7_4_1.mp3", "사탕을 입에 넣고 뛰어다니면 목에 걸릴 수 있어요.")
@@ -162,16 +199,24 @@ speech("bgm/en7/7_4_3.mp3", "포도와 떡은 작게 잘라서 먹어요.")
 speech("bgm/en7/7_4_4.mp3", "음식은 앉아서 꼭꼭 씹어 먹어요.")
 
 # Unwanted touch, in symbols only: the stranger always keeps far off
-picture("en8/e8_3/e_bg.jpg", 1280, 800, outdoors(470), icon("houses", 150, 370, 230), icon("convenience-store", 620, 385, 200),
-        trees(190, (420, 490), (1000, 490), (1190, 500)), box(0, 570, 1280, 140, pale(BROWN, 0.6)), flowers((330, 750), (950, 755)))
-frames(["en8/e8_2/e_2.png", "en8/e8_2/e_1.png"], 210, 290, lambda i: person(MINA, 110, 286, WALK[i], "calm", flip=True, scale=1.3))
-frames(["en8/e8_3/e_4.png", "en8/e8_3/e_5.png"], 290, 374, lambda i: person(
-    MINA, 110, 369, POINT.but(hands=((-0.3, 0.9), (0.95, -0.1 - 0.3 * i))), "firm", scale=1.3, holds=icon("raised-hand-light", 8, -14, 50 + 14 * i)))
-frames(["en8/e8_3/e_1.png", "en8/e8_3/e_2.png"], 700, 680, lambda i: person(STRANGER, 540, 670, WALK[i], "blank", flip=True, scale=1.55))
+picture("en8/e8_3/e_bg.jpg", 1280, 800, outdoors(470), icon("houses", 150, 370, 230),
+        icon("convenience-store", 620, 385, 200), trees(190, (420, 490), (1000, 490), (1190, 500)),
+        box(0, 570, 1280, 140, pale(BROWN, 0.6)), flowers((330, 750), (950, 755)))
+frames(["en8/e8_2/e_2.png", "en8/e8_2/e_1.png"], 210, 290,
+       lambda i: person(MINA, 110, 286, WALK[i], "calm", flip=True, scale=1.3))
+frames(["en8/e8_3/e_4.png", "en8/e8_3/e_5.png"], 290, 374,
+       lambda i: person(MINA, 110, 369, POINT.but(hands=(
+           (-0.3, 0.9),
+           (0.95, -0.1 - 0.3 * i))), "firm", scale=1.3, holds=icon("raised-hand-light", 8, -14, 50 + 14 * i)))
+frames(["en8/e8_3/e_1.png", "en8/e8_3/e_2.png"], 700, 680,
+       lambda i: person(STRANGER, 540, 670, WALK[i], "blank", flip=True, scale=1.55))
 picture("en8/e8_3/e_3.png", 700, 680, person(STRANGER, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
 picture("en8/e8_3/e_5_1.png", 300, 290, bubble(0, 110, 300, 150, "싫어요!\n안 돼요!", RED, 0.16))
-picture("en8/e8_3/e_7.png", 280, 270, card(0, 0, 280, 270, GREEN, figure(MINA, RUN[0], "calm", -16) + arrow(42, 0, 34, GREEN), "그 자리를 떠나요"))
-picture("en8/e8_3/e_6.png", 270, 290, card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"))
+picture("en8/e8_3/e_7.png", 280, 270,
+        card(0, 0, 280, 270, GREEN,
+             figure(MINA, RUN[0], "calm", -16) + arrow(42, 0, 34, GREEN), "그 자리를 떠나요"))
+picture("en8/e8_3/e_6.png", 270, 290,
+        card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"))
 speech("bgm/en8/t8_3.mp3", "어른이 몸을 만지려고 해요")
 speech("bgm/en8/8_3_1.mp3", "누가 내 몸을 만지려 하면, 싫다고 크게 말해요.")
 speech("bgm/en8/8_3_2.mp3", "그리고 바로 그 자리를 떠나요.")
@@ -179,15 +224,17 @@ speech("bgm/en8/8_3_3.mp3", "믿을 수 있는 어른에게 꼭 말해요.")
 speech("bgm/en8/8_3_4.mp3", "그건 절대로 내 잘못이 아니에요.")
 
 # The house fire; the background is shown at 1.2, and the flicker is small and faint
-picture("en9/e9_3/e_bg.jpg", 1280, 800, room(pale(ORANGE, 0.84), WOOD, 520), icon("door", 765, 385, 290), box(715, 212, 100, 36, GREEN, 6),
-        text("비상구", 765, 230, 24, WHITE), at(425, 490, TABLE, scale=1.5), icon("fire", 425, 415, 90), cloud(430, 290, 0.7, pale(SLATE, 0.6)))
+picture("en9/e9_3/e_bg.jpg", 1280, 800, room(pale(ORANGE, 0.84), WOOD, 520), icon("door", 765, 385, 290),
+        box(715, 212, 100, 36, GREEN, 6), text("비상구", 765, 230, 24, WHITE), at(425, 490, TABLE, scale=1.5),
+        icon("fire", 425, 415, 90), cloud(430, 290, 0.7, pale(SLATE, 0.6)))
 picture("en9/e9_3/e_3.png", 420, 400, at(0, 0, cloud(130, 150, 1, SLATE), cloud(320, 125, 0.8, SLATE), opacity=0.25),
         icon("fire", 62, 335, 48, opacity=0.7), icon("fire", 152, 335, 48, opacity=0.7))
 CROUCH = Pose(((0.65, -0.05), (0.05, -0.3)), lean=38, nod=-24)
-frames(["en9/e9_3/e_2.png", "en9/e9_3/e_1.png"], 600, 800, lambda i: person(
-    MINA, 200, 790, CROUCH.but(feet=(((-0.5, 0.6), (0.45, 0.62)), ((0.1, 0.66), (-0.25, 0.6)))[i]), "worried", scale=2.7,
-    on_face=box(-16, 10, 46, 28, WHITE, 9, WATER, 3)))
-picture("en9/e9_3/e_4.png", 250, 250, card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
+frames(["en9/e9_3/e_2.png", "en9/e9_3/e_1.png"], 600, 800,
+       lambda i: person(MINA, 200, 790, CROUCH.but(feet=(((-0.5, 0.6), (0.45, 0.62)), (
+           (0.1, 0.66), (-0.25, 0.6)))[i]), "worried", scale=2.7, on_face=box(-16, 10, 46, 28, WHITE, 9, WATER, 3)))
+picture("en9/e9_3/e_4.png", 250, 250,
+        card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
 picture("en9/e9_3/e_7.png", 300, 150, card(0, 0, 300, 150, GREEN, STAIRS, "계단으로\n나가요"))
 picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, CALL_119, "밖에서 전화해요"))
 picture("en9/e9_3/e_5.png", 290, 142, card(0, 0, 290, 142, RED, forbidden(thing("house")), "다시 들어가지\n않아요"))
@@ -200,16 +247,20 @@ speech("bgm/en9/9_3_4.mp3", "밖에서 일일구에 전화하고, 다시 들어�
 # Lightning; the flash is small and pale
 STORM = pale(SLATE, 0.4)
 RAIN = each(range(60), lambda i: at(i * 197 % 1280, 130 + i * 83 % 560, line(pale(BLUE, 0.45), 3, (0, 0), (-8, 26))))
-SHELTER = box(660, 330, 400, 286, CREAM, 6) + path("M630 340 860 200 1090 340Z", RED, RED, 16) + box(750, 456, 130, 160, YELLOW, 8, BROWN, 8)
+SHELTER = box(660, 330, 400, 286, CREAM, 6) + path("M630 340 860 200 1090 340Z", RED, RED, 16) + box(
+    750, 456, 130, 160, YELLOW, 8, BROWN, 8)
 SHELTER += each((930, 990), lambda x: box(x - 12, 400, 50, 70, pale(YELLOW, 0.4), 5, BROWN, 5))
-picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(GRASS, 0.1)), path("M0 740 760 612H880L200 800H0Z", pale(BROWN, 0.55)),
-        cloud(200, 180, 1.4, STORM), cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), SHELTER, RAIN)
+picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(GRASS, 0.1)),
+        path("M0 740 760 612H880L200 800H0Z", pale(BROWN, 0.55)), cloud(200, 180, 1.4, STORM),
+        cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), SHELTER, RAIN)
 picture("en10/e10_5/e_1.png", 260, 350, path("M196 236 164 296H190L176 344 226 280H200L222 236Z", pale(YELLOW, 0.35)))
 for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
-frames(["en10/e10_5/e_2.png", "en10/e10_5/e_3.png"], 190, 230, lambda i: icon("umbrella", 112, 76, 156) + person(
-    MINA, 70, 228, RUN[i].but(hands=((-0.6, 0.6), (0.55, -0.2)), lean=4), "worried", scale=0.8))
-frames(["en10/e10_5/e_5.png", "en10/e10_5/e_4.png"], 190, 180, lambda i: person(MINA, 74, 178, RUN[i], "calm", scale=0.8))
+frames(["en10/e10_5/e_2.png", "en10/e10_5/e_3.png"], 190, 230,
+       lambda i: icon("umbrella", 112, 76, 156) + person(MINA, 70, 228, RUN[i].but(hands=(
+           (-0.6, 0.6), (0.55, -0.2)), lean=4), "worried", scale=0.8))
+frames(["en10/e10_5/e_5.png", "en10/e10_5/e_4.png"], 190, 180,
+       lambda i: person(MINA, 74, 178, RUN[i], "calm", scale=0.8))
 picture("en10/e10_5/e_6.png", 124, 124, icon("umbrella", 62, 62, 124))
 speech("bgm/en10/t10_5.mp3", "번개가 쳐요")
 speech("bgm/en10/10_5_1.mp3", "천둥소리가 나면 건물 안으로 가요.")

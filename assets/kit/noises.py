@@ -35,4 +35,5 @@ def slide_whistle(duration):
 
 
 def crackle(duration):
-    return scatter(duration, int(16 * duration), lambda kind: (0.5 + 2 * kind) * struck(noise(0.05, 1200, 5000), 0.008), 3)
+    return scatter(duration, int(16 * duration), lambda kind: (0.5 + 2 * kind) * struck(noise(0.05, 1200, 5000), 0.008),
+                   3)

@@ -23,7 +23,7 @@ SKIN = "#FFD7BA"
 
 
 def blend(colour, other, amount):
-    channels = ((int(colour[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(colour[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * amount):02X}" for a, b in channels)
 
 

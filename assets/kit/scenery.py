@@ -13,11 +13,13 @@ def room(wall, floor, horizon):
 
 
 def cloud(x, y, scale=1, colour=WHITE):
-    return at(x, y, box(-80, -6, 160, 44, colour, 22), disc(-24, -4, 34, colour), disc(22, -14, 42, colour), scale=scale)
+    return at(x, y, box(-80, -6, 160, 44, colour, 22), disc(-24, -4, 34, colour), disc(22, -14, 42, colour),
+              scale=scale)
 
 
 def outdoors(horizon, sky=SKY, ground=GRASS):
-    hills = oval(250, horizon + 40, 520, 120, pale(ground, 0.35)) + oval(1050, horizon + 40, 480, 100, pale(ground, 0.2))
+    hills = oval(250, horizon + 40, 520, 120, pale(ground, 0.35)) + oval(1050, horizon + 40, 480, 100, pale(
+        ground, 0.2))
     return box(0, 0, 1280, 800, sky) + hills + box(0, horizon, 1280, 800, ground)
 
 

@@ -95,7 +95,7 @@ def _speak(sentence, pace):
         samples = np.frombuffer(clip.readframes(clip.getnframes()), "<i2") / 32768
         rate = clip.getframerate()
     heard = np.flatnonzero(np.abs(samples) > 0.004)
-    samples = samples[heard[0] : heard[-1]]
+    samples = samples[heard[0]:heard[-1]]
     resampled = np.fft.irfft(np.fft.rfft(samples), len(samples) * RATE // rate)
     return np.concatenate([silence(0.02), resampled, silence(0.02)])
 

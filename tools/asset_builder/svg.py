@@ -44,11 +44,8 @@ def text(words, x, y, size, colour, halo=None):
     first = y + size * (0.35 - 0.62 * (len(lines) - 1))
     style = f'font-family="NanumSquareRound" font-weight="bold" font-size="{size}" text-anchor="middle"'
     paints = ([_paint(halo, halo, size / 4)] if halo else []) + [_paint(colour, None, 0)]
-    return "".join(
-        f'<text x="{x}" y="{first + 1.24 * size * row}" {style} {paint}>{escape(content)}</text>'
-        for paint in paints
-        for row, content in enumerate(lines)
-    )
+    return "".join(f'<text x="{x}" y="{first + 1.24 * size * row}" {style} {paint}>{escape(content)}</text>'
+                   for paint in paints for row, content in enumerate(lines))
 
 
 def fitting(words, width, largest):

@@ -19,7 +19,7 @@ def curve(duration, *values):
     return np.interp(clock(duration), np.linspace(0, duration, len(values)), values)
 
 
-def tone(duration, *pitches, overtones=(1,)):
+def tone(duration, *pitches, overtones=(1, )):
     """Glides through the pitches, in hertz."""
     phase = 2 * np.pi * np.cumsum(curve(duration, *pitches)) / RATE
     return sum(level * np.sin(phase * number) for number, level in enumerate(overtones, 1))
@@ -30,7 +30,7 @@ def noise(duration, low, high, seed=0):
     count = len(clock(duration))
     spectrum = np.fft.rfft(np.random.RandomState(seed).standard_normal(count))
     hertz = np.fft.rfftfreq(count, 1 / RATE) + 1
-    band = np.fft.irfft(spectrum / (1 + (low / hertz) ** 4) / (1 + (hertz / high) ** 4), count)
+    band = np.fft.irfft(spectrum / (1 + (low / hertz)**4) / (1 + (hertz / high)**4), count)
     return 0.5 * band / band.std()
 
 
@@ -50,7 +50,7 @@ def mix(*timed):
     placed = [(round(start * RATE), sound) for start, sound in timed]
     total = np.zeros(max(start + len(sound) for start, sound in placed))
     for start, sound in placed:
-        total[start : start + len(sound)] += sound
+        total[start:start + len(sound)] += sound
     return total
 
 
@@ -61,7 +61,7 @@ def scatter(duration, count, make, seed):
 
 def pitch(note):
     """The hertz of a note such as C5."""
-    return 440 * 2 ** (SEMITONES[note[0]] / 12 + int(note[1]) - 4)
+    return 440 * 2**(SEMITONES[note[0]] / 12 + int(note[1]) - 4)
 
 
 def melody(score, beat, instrument):
@@ -69,4 +69,4 @@ def melody(score, beat, instrument):
     notes = score.replace("|", " ").split()
     sounds = {note: instrument(pitch(note)) for note in set(notes) - {"-"}}
     played = mix((0, silence(len(notes) * beat)), *((i * beat, sounds[n]) for i, n in enumerate(notes) if n != "-"))
-    return played[: len(clock(len(notes) * beat))]
+    return played[:len(clock(len(notes) * beat))]
