@@ -44,8 +44,12 @@ picture("btn/xxx.png", 110, 110, each(((WHITE, 30), (RED, 20)), lambda pen: stro
 
 def not_in_this_edition(colour, *art):
     """It keeps clear of the edges, since one page shows it enlarged."""
-    return (box(270, 190, 700, 470, WHITE, 44, colour, 8) + "".join(art) +
-            text("이 이야기는 맛보기 책에는 없어요", 620, 530, 42, INK) + text("위쪽 단추를 눌러 다른 이야기를 만나 보세요!", 620, 596, 28, SLATE))
+    return (
+        box(270, 190, 700, 470, WHITE, 44, colour, 8)
+        + "".join(art)
+        + text("이 이야기는 맛보기 책에는 없어요", 620, 530, 42, INK)
+        + text("위쪽 단추를 눌러 다른 이야기를 만나 보세요!", 620, 596, 28, SLATE)
+    )
 
 
 picture(

@@ -50,14 +50,23 @@ speech("bgm/aid/a1_5.mp3", "많이 데었으면 바로 일일구에 전화해요
 picture("aid/aid2/p_1.png", 300, 370, person(JUN, 150, 366, CLUTCH, "surprised", scale=1.68),
         icon("candy", 262, 60, 60))
 picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"))
-frames(["aid/aid2/p_6.png", "aid/aid2/p_7.png"], 520, 620, lambda i:
-       (person(JUN, 170, 610, CLUTCH.but(lean=8 + 10 * i), "cough", scale=2.1) + puffs(
-           320 + 26 * i, 340 + 14 * i, i, scale=1.8) + bubble(270, 80, 240, 96, "콜록콜록!", BLUE)))
-frames(["aid/aid2/p_2.png", "aid/aid2/p_3.png"], 640, 620, lambda i:
-       (person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6) + person(
-           DAD, 160, 610, Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62),
-                                                                                (0.3, 0.66)), 10), "calm", scale=1.5) +
-        (puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90))))
+
+
+@two_frames("aid/aid2/p_6.png", "aid/aid2/p_7.png", 520, 620)
+def coughing(i):
+    yield person(JUN, 170, 610, CLUTCH.but(lean=8 + 10 * i), "cough", scale=2.1)
+    yield puffs(320 + 26 * i, 340 + 14 * i, i, scale=1.8)
+    yield bubble(270, 80, 240, 96, "콜록콜록!", BLUE)
+
+
+@two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 640, 620)
+def back_blows(i):
+    pose = Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10)
+    yield person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
+    yield person(DAD, 160, 610, pose, "calm", scale=1.5)
+    yield puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90)
+
+
 frames(["aid/aid2/p_5.png", "aid/aid2/p_4.png"], 520, 650,
        lambda i: calling(110, 640, i, DAD) + icon("ambulance", 390 - 16 * i, 540, 220))
 speech("bgm/aid/t2.mp3", "질식")
@@ -77,9 +86,15 @@ picture("aid/aid3/p_3.png", 780, 420,
         card(0, 0, 370, 420, GREEN, figure(HARU, Pose(lean=20, nod=22), "calm", -10), "앞으로 숙여요"), tick(316, 56, 84),
         card(410, 0, 370, 420, RED, figure(HARU, Pose(lean=-10, nod=-40), "worried", 10), "뒤로 젖히지 않아요"),
         cross(726, 56, 84))
-frames(["aid/aid3/p_4.png", "aid/aid3/p_5.png"], 560, 420, lambda i:
-       (bust(HARU, 140, 420, 2.8, PINCH, "blank", holds=stroke("M-3-4-9-12M3-4 5-13", dark(SKIN, 0.1), 6)) + icon(
-           "stopwatch", 460, 130, 150, turn=20 * i - 10) + text("10분", 460, 250, 54, INK)))
+
+
+@two_frames("aid/aid3/p_4.png", "aid/aid3/p_5.png", 560, 420)
+def pinching(i):
+    yield bust(HARU, 140, 420, 2.8, PINCH, "blank", holds=stroke("M-3-4-9-12M3-4 5-13", dark(SKIN, 0.1), 6))
+    yield icon("stopwatch", 460, 130, 150, turn=20 * i - 10)
+    yield text("10분", 460, 250, 54, INK)
+
+
 picture("aid/aid3/p_7.png", 560, 610,
         person(MUM, 390, 600, POINT.but(hands=((-0.3, 0.9), (0.6, 0.75))), "calm", flip=True, scale=1.65),
         person(HARU, 170, 600, PINCH, "blank", scale=1.55))
@@ -104,9 +119,15 @@ picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thin
 picture("aid/aid4/p_5.png", 700, 260, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))))
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
         each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
-frames(["aid/aid4/p_7.png", "aid/aid4/p_8.png"], 760, 570, lambda i:
-       (person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4) + calling(310, 560, i) + icon(
-           "ambulance", 630 - 30 * i, 460, 240)))
+
+
+@two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 760, 570)
+def waiting_with_a_hurt_arm(i):
+    yield person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
+    yield calling(310, 560, i)
+    yield icon("ambulance", 630 - 30 * i, 460, 240)
+
+
 picture(
     "aid/aid4/p_9.png", 660, 610, icon("hospital", 540, 170, 220),
     person(DOCTOR, 380, 600, WAVE[1], flip=True, scale=1.6),
@@ -124,8 +145,10 @@ speech("bgm/aid/4_7.mp3", "다 나을 때까지 조심조심 지내요.")
 
 # Electric shock
 def shocked(x, y, phase, scale):
-    sparks = icon("high-voltage", 112, -150 + 8 * phase, 36 + 10 * phase) + icon("high-voltage", 60, -50,
-                                                                                 36 - 8 * phase)
+    sparks = (
+        icon("high-voltage", 112, -150 + 8 * phase, 36 + 10 * phase)
+        + icon("high-voltage", 60, -50, 36 - 8 * phase)
+    )
     return at(x, y, socket(108, -105, 0.6), person(JUN, 0, 0, POINT.but(lean=4 * phase), ("surprised", "cough")[phase]),
               sparks, scale=scale)
 
@@ -137,16 +160,30 @@ def breaker(x, y, on):
 
 
 frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250, 374, i, 1.7))
-frames(["aid/aid5/p_3.png", "aid/aid5/p_4.png"], 780, 630, lambda i:
-       (person(SORA, 110, 620,
-               (CHEER, WAVE[0])[i], "firm", scale=1.5) + bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45) + at(
-                   345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i) + shocked(550, 620, i, 1.45)))
-frames(["aid/aid5/p_5.png", "aid/aid5/p_6.png"], 800, 620,
-       lambda i: breaker(520, 250, i) + person(DAD, 290, 614, POINT.but(hands=(
-           (-0.3, 0.9), (1, -0.1 - 0.3 * i))), "calm", scale=1.65))
-frames(["aid/aid5/p_7.png", "aid/aid5/p_8.png"], 900, 590, lambda i:
-       (person(JUN, 150, 566, SIT, "worried", scale=1.4) + calling(390, 584, i, DAD) + icon(
-           "ambulance", 740 - 30 * i, 480, 250)))
+
+
+@two_frames("aid/aid5/p_3.png", "aid/aid5/p_4.png", 780, 630)
+def keeping_clear(i):
+    yield person(SORA, 110, 620, (CHEER, WAVE[0])[i], "firm", scale=1.5)
+    yield bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
+    yield at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i)
+    yield shocked(550, 620, i, 1.45)
+
+
+@two_frames("aid/aid5/p_5.png", "aid/aid5/p_6.png", 800, 620)
+def cutting_the_power(i):
+    pose = POINT.but(hands=((-0.3, 0.9), (1, -0.1 - 0.3 * i)))
+    yield breaker(520, 250, i)
+    yield person(DAD, 290, 614, pose, "calm", scale=1.65)
+
+
+@two_frames("aid/aid5/p_7.png", "aid/aid5/p_8.png", 900, 590)
+def waiting_after_the_shock(i):
+    yield person(JUN, 150, 566, SIT, "worried", scale=1.4)
+    yield calling(390, 584, i, DAD)
+    yield icon("ambulance", 740 - 30 * i, 480, 250)
+
+
 speech("bgm/aid/t5.mp3", "감전")
 speech("bgm/aid/5_1.mp3", "콘센트를 만지면 몸에 전기가 흐를 수 있어요.")
 speech("bgm/aid/5_2.mp3", "감전된 사람을 절대로 만지지 않아요.")

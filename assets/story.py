@@ -39,8 +39,12 @@ picture("story/a.png", 640, 340, box(5, 5, 630, 330, WHITE, 40, RED, 10), icon("
 # Story 1: the kindergarten
 BUNTING = each(range(16), lambda i: path(f"M{i * 80 + 8} 0h64l-32 52Z", pale((RED, YELLOW, GREEN, BLUE)[i % 4], 0.3)))
 SHELF = box(1020, 190, 230, 230, BROWN, 10) + each((202, 310), lambda y: box(1032, y, 206, 98, pale(BROWN, 0.6), 4))
-SHELF += icon("books", 1085, 256, 90) + icon("teddy-bear", 1185, 256, 90) + icon("drum", 1085, 366, 84) + icon(
-    "locomotive", 1185, 366, 90)
+SHELF += (
+    icon("books", 1085, 256, 90)
+    + icon("teddy-bear", 1185, 256, 90)
+    + icon("drum", 1085, 366, 84)
+    + icon("locomotive", 1185, 366, 90)
+)
 picture("story/s1/bg.jpg", 1280, 800, room(pale(YELLOW, 0.7), WOOD, 380), BUNTING, window(110, 130, 260, 180, PINK),
         SHELF, icon("rainbow", 560, 170, 120), at(870, 420, TABLE, scale=1.7), icon("potted-plant", 900, 345, 84),
         rug(330, 680, 250, TEAL))
@@ -48,17 +52,28 @@ picture("story/s1/sa_5.png", 52, 62, at(26, 31, CUP, scale=0.61))
 picture("story/s1/sa_4.png", 290, 122,
         path("M36 14C80-6 120 26 180 24S300 50 280 82 190 122 120 114 10 90 30 62 6 30 36 14Z", WATER),
         stroke("M70 44q30-8 56 4M170 88q40 6 70-10", WHITE, 6))
-frames(["story/s1/sa_1_1.png", "story/s1/sa_1_2.png"], 220, 184,
-       lambda i: person(SORA, 96, 166, SIT.but(hands=((-0.5, 0.7), (
-           (0.7, -0.65), (1, 0.25))[i]), lean=8 * i), holds=icon("small-airplane", 6, -10, 50, flip=True)))
+
+
+@two_frames("story/s1/sa_1_1.png", "story/s1/sa_1_2.png", 220, 184)
+def playing(i):
+    pose = SIT.but(hands=((-0.5, 0.7), ((0.7, -0.65), (1, 0.25))[i]), lean=8 * i)
+    yield person(SORA, 96, 166, pose, holds=icon("small-airplane", 6, -10, 50, flip=True))
+
+
 frames(["story/s1/sa_2_2.png", "story/s1/sa_2_1.png"], 180, 226, lambda i: person(JUN, 85, 222, RUN[i]))
 picture("story/s1/ss_2.png", 166, 226, person(JUN, 84, 222, SLIP, "cry", flip=True))
 picture("story/s1/ss1.png", 180, 226,
         person(SORA, 70, 222, WALK[0].but(hands=((-0.4, 0.85), (0.85, 0.2))), holds=at(8, -16, CUP, scale=0.5)))
 picture("story/s1/ss1_2.png", 150, 226, person(JUN, 96, 222, WALK[0].but(hands=WAVE[0].hands), flip=True))
-frames(["story/s1/sa_5_1.png", "story/s1/sa_5_2.png"], 116, 130, lambda i:
-       (stroke(f"M44 100v24M72 100v24M36 74 10 {96 - 42 * i}M80 74 106 {54 + 42 * i}", SLATE, 11) + box(
-           32, 60, 52, 48, RED, 10) + disc(58, 84, 10, (YELLOW, WATER)[i]) + icon("robot", 58, 34, 68)))
+
+
+@two_frames("story/s1/sa_5_1.png", "story/s1/sa_5_2.png", 116, 130)
+def robot(i):
+    yield stroke(f"M44 100v24M72 100v24M36 74 10 {96 - 42 * i}M80 74 106 {54 + 42 * i}", SLATE, 11)
+    yield box(32, 60, 52, 48, RED, 10)
+    yield disc(58, 84, 10, (YELLOW, WATER)[i])
+    yield icon("robot", 58, 34, 68)
+
 
 speech("bgm/s1/t1.mp3", "친구들과 유치원에서 놀아요")
 speech("bgm/s1/s01_04.mp3", "물컵을 바닥에 두고 놀아요.")
@@ -70,10 +85,14 @@ speech("bgm/s1/s01_09.mp3", "교실에서 천천히 걸으면 안전해요.")
 
 # Story 2: the school bus, on a street that runs downhill to the left
 SLOPE = -28
-SCHOOL_BUS = (box(-230, -200, 440, 176, YELLOW, 30) + box(-230, -74, 440, 12, ORANGE) + each(
-    (-214, -130, -46), lambda x: box(x, -180, 72, 66, SKY, 10)) + box(60, -180, 84, 152, NAVY, 8) +
-              text("어린이 보호", -90, -94, 28, INK) + each(
-                  (-150, 172), lambda x: disc(x, -26, 30, INK) + disc(x, -26, 13, GREY)))
+SCHOOL_BUS = (
+    box(-230, -200, 440, 176, YELLOW, 30)
+    + box(-230, -74, 440, 12, ORANGE)
+    + each((-214, -130, -46), lambda x: box(x, -180, 72, 66, SKY, 10))
+    + box(60, -180, 84, 152, NAVY, 8)
+    + text("어린이 보호", -90, -94, 28, INK)
+    + each((-150, 172), lambda x: disc(x, -26, 30, INK) + disc(x, -26, 13, GREY))
+)
 STREET = box(-900, -34, 2000, 420, pale(GREY, 0.55)) + box(-900, 0, 2000, 280, pale(SLATE, 0.25))
 STREET += each(range(-900, 1100, 130), lambda x: box(x, 96, 70, 9, WHITE, 4))
 picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), icon("school", 760, 190, 230),
@@ -83,8 +102,14 @@ picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), ico
 picture("story/s2/sa_2.png", 290, 250, icon("automobile", 135, 95, 270, turn=SLOPE))
 frames(["story/s2/sa_3_1.png", "story/s2/sa_3_2.png"], 120, 152,
        lambda i: person(MINA, 60, 150, WALK[i], "calm", scale=0.7))
-frames(["story/s2/sa_1_2.png", "story/s2/sa_1_1.png"], 220, 300,
-       lambda i: person(TEACHER, 116, 296, (POINT, CHEER)[i], ("worried", "surprised")[i], flip=True, scale=0.92))
+
+
+@two_frames("story/s2/sa_1_2.png", "story/s2/sa_1_1.png", 220, 300)
+def warning_teacher(i):
+    pose = (POINT, CHEER)[i]
+    yield person(TEACHER, 116, 296, pose, ("worried", "surprised")[i], flip=True, scale=0.92)
+
+
 picture("story/s2/ss_1.png", 220, 300, person(TEACHER, 116, 296, WAVE[0], flip=True, scale=0.92))
 
 speech("bgm/s2/t2.mp3", "통학 버스에서 내려요")

@@ -31,8 +31,10 @@ def preview(name, size, offset, play, title, child, things, *tips):
     scale = min(1, (ground - top - 110) / 290)
     scene = at(w / 2, ground, at(85, -125, art(things[0]), scale=2.6), at(-195, -255, art(things[1]), scale=0.7),
                at(-130, 0, child, scale=1.05), scale=scale)
-    stage = box(18, top + 104, w - 36, ground - top - 78, WHITE, 26) + box(18, ground - 24, w - 36, 50,
-                                                                           pale(colour, 0.55), 25)
+    stage = (
+        box(18, top + 104, w - 36, ground - top - 78, WHITE, 26)
+        + box(18, ground - 24, w - 36, 50, pale(colour, 0.55), 25)
+    )
     trail = each(range(bottom - 130, play_y - 76, 24), lambda y: disc(play_x, y, 6, colour))
     first = max(bottom, play_y + 76)
     step = (h - 10 - first) / len(tips)

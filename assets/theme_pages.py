@@ -13,8 +13,11 @@ picture("en1/e1_3/e1_3_2.png", 320, 680, cord(14, 510), person(HARU, 205, 676, P
 picture("en1/e1_3/eee.png", 230, 250, bubble(0, 110, 230, 110, "만지면\n안 돼요!", RED, 0.4))
 picture("en1/e1_3/e1_3_3.png", 270, 260,
         card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
-TIED_UP = at(-46, -42, blind(0, 0, 200, 220), scale=0.38) + oval(41, -30, 8, 13, None, RED, 4) + arrow(
-    44, 14, 30, GREEN, -90)
+TIED_UP = (
+    at(-46, -42, blind(0, 0, 200, 220), scale=0.38)
+    + oval(41, -30, 8, 13, None, RED, 4)
+    + arrow(44, 14, 30, GREEN, -90)
+)
 picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"))
 speech("bgm/en1/t1_3.mp3", "블라인드 줄을 조심해요")
 speech("bgm/en1/1_3_1.mp3", "창가에 줄이 매달려 있어요.")
@@ -24,8 +27,10 @@ speech("bgm/en1/1_3_3.mp3", "줄을 목에 걸면 안 돼요.")
 speech("bgm/en1/1_3_4.mp3", "어른에게 줄을 높이 묶어 달라고 해요.")
 
 # The bathhouse
-TILES = each(range(0, 1280, 80), lambda x: line(WHITE, 3, (x, 0), (x, 800))) + each(
-    range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
+TILES = (
+    each(range(0, 1280, 80), lambda x: line(WHITE, 3, (x, 0), (x, 800)))
+    + each(range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
+)
 TUB = box(130, 350, 560, 130, pale(NAVY, 0.5), 30) + box(150, 364, 520, 72, WATER, 26) + icon("duck", 620, 385, 56)
 picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400,
                                                                                     pale(TEAL, 0.66)), TILES, TUB,
@@ -45,9 +50,15 @@ picture("en2/e2_3/e2_2_5.png", 190, 90, icon("sweat-droplets", 80, 52, 56, flip=
         icon("sweat-droplets", 130, 40, 56))
 frames(["en2/e2_3/e2_1_1.png", "en2/e2_3/e2_1_2.png"], 170, 206, lambda i: person(JUN, 80, 202, RUN[i], scale=0.92))
 picture("en2/e2_3/e2_1_3.png", 170, 220, person(JUN, 85, 214, SLIP, "cry", scale=0.92))
-frames(["en2/e2_3/1.png", "en2/e2_3/2.png"], 220, 220, lambda i: box(70, 172, 84, 44, PINK, 12) + person(
-    SORA, 112, 176, CHAIR.but(hands=(((-0.3, -0.6), (0.6, 0.3)),
-                                     ((0.5, 0.4), (0.35, -0.65)))[i]), scale=0.95, holds=icon("bubbles", 6, -8, 54)))
+
+
+@two_frames("en2/e2_3/1.png", "en2/e2_3/2.png", 220, 220)
+def washing(i):
+    pose = CHAIR.but(hands=(((-0.3, -0.6), (0.6, 0.3)), ((0.5, 0.4), (0.35, -0.65)))[i])
+    yield box(70, 172, 84, 44, PINK, 12)
+    yield person(SORA, 112, 176, pose, scale=0.95, holds=icon("bubbles", 6, -8, 54))
+
+
 picture("en2/e2_3/e2_2_6.png", 200, 220, card(0, 0, 200, 220, RED, HOT_FAUCET, "뜨거운 물"))
 speech("bgm/en2/e3_t.mp3", "목욕탕에 갔어요")
 speech("bgm/en2/2_3_1.mp3", "친구들이 물장난을 쳐요.")
@@ -72,14 +83,25 @@ CAREFUL = MINA.wearing(helmet(PURPLE))
 frames(["en3/e3_4/e2.png", "en3/e3_4/e1.png"], 160, 274,
        lambda i: cyclist(SORA.wearing(helmet(GREEN)), 80, 270, TEAL, i, flip=True, scale=0.7))
 frames(["en3/e3_4/e4.png", "en3/e3_4/e3.png"], 190, 214, lambda i: cyclist(CAREFUL, 95, 210, RED, i, scale=0.9))
-frames(["en3/e3_4/e5_1.png", "en3/e3_4/e5_2.png"], 250, 214,
-       lambda i: at(158, 210, bicycle(RED, i), scale=0.9) + person(CAREFUL, 56, 212, WALK[i].but(hands=(
-           (-0.4, 0.8), (1, 0.1))), scale=0.85))
+
+
+@two_frames("en3/e3_4/e5_1.png", "en3/e3_4/e5_2.png", 250, 214)
+def walking_the_bicycle(i):
+    yield at(158, 210, bicycle(RED, i), scale=0.9)
+    yield person(CAREFUL, 56, 212, WALK[i].but(hands=((-0.4, 0.8), (1, 0.1))), scale=0.85)
+
+
 frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340, lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28))
-frames(["en3/e3_4/e12.png", "en3/e3_4/e11.png"], 260, 340,
-       lambda i: at(150, 322, bicycle(ORANGE), turn=-14, scale=0.95) + person(
-           JUN, 62, 328, SIT.but(hands=(
-               (-0.2, -0.6), (0.5, 0.6 - 1.2 * i))), "cry", scale=0.85) + icon("dizzy", 50 + 26 * i, 178, 50))
+
+
+@two_frames("en3/e3_4/e12.png", "en3/e3_4/e11.png", 260, 340)
+def fallen_rider(i):
+    pose = SIT.but(hands=((-0.2, -0.6), (0.5, 0.6 - 1.2 * i)))
+    yield at(150, 322, bicycle(ORANGE), turn=-14, scale=0.95)
+    yield person(JUN, 62, 328, pose, "cry", scale=0.85)
+    yield icon("dizzy", 50 + 26 * i, 178, 50)
+
+
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
        lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True))
 picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
@@ -104,8 +126,14 @@ picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cl
         trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
         line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
         line(ORANGE, 22, (520, 532), (232, 730), (186, 734)))
-frames(["en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png"], 230, 196,
-       lambda i: person(JUN, 124, 192, WALK[i].but(hands=((0.9, 0.3), (0.9, 0.1 - 0.4 * i)), lean=20), scale=0.85))
+
+
+@two_frames("en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png", 230, 196)
+def climbing_the_slide(i):
+    pose = WALK[i].but(hands=((0.9, 0.3), (0.9, 0.1 - 0.4 * i)), lean=20)
+    yield person(JUN, 124, 192, pose, scale=0.85)
+
+
 picture("en4/e4_4/e_3.png", 270, 104, bubble(0, 0, 270, 76, "거꾸로 가면 안 돼요", RED, 0.7))
 picture("en4/e4_4/e_4.png", 130, 140, person(MINA, 56, 124, SIT, scale=0.76))
 picture("en4/e4_4/e_2.png", 190, 270,
@@ -123,9 +151,15 @@ speech("bgm/en4/e4_6.mp3", "차례를 지키면 모두 즐거워요.")
 picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window(60, 340, 170, 130, YELLOW),
         sofa(1020, 590, TEAL), icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE),
         icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
-frames(["en5/e5_3/e3_3.png", "en5/e5_3/e3_4.png"], 320, 350,
-       lambda i: person(HARU, 120, 326, SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i),
-                        "blank", scale=1.85, holds=at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))))
+
+
+@two_frames("en5/e5_3/e3_3.png", "en5/e5_3/e3_4.png", 320, 350)
+def with_the_phone(i):
+    pose = SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i)
+    held = at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))
+    yield person(HARU, 120, 326, pose, "blank", scale=1.85, holds=held)
+
+
 picture("en5/e5_3/e3_5.png", 320, 350, person(HARU, 130, 326, SIT.but(hands=CHEER.hands), "cry", scale=1.85))
 picture("en5/e5_3/e3_1.png", 300, 250,
         card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
@@ -146,8 +180,10 @@ picture("en6/e6_4/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, SKY),
         path("M0 330Q640 220 1280 60V800H0Z", WHITE),
         stroke("M1280 150 420 570M1280 215 520 590M1280 110 120 470", SNOW_SHADE, 9), icon("snowman", 1170, 470, 150),
         each(((90, 170), (330, 170), (900, 70), (560, 130)), lambda spot: icon("snowflake", *spot, 34)))
-FENCE = line(ORANGE, 7, (0, 272),
-             (1280, 272)) + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
+FENCE = (
+    line(ORANGE, 7, (0, 272), (1280, 272))
+    + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
+)
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
         path("M0 300Q160 270 320 305T640 305 960 305 1280 295V374H0Z", SNOW_SHADE))
 picture("en6/e6_4/e_8.png", 200, 196,
@@ -162,9 +198,14 @@ picture(
     "en6/e6_4/e_1.png", 200, 236,
     at(110, 214, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 4, -20, SLIP, "surprised", flip=True, scale=0.78),
        turn=-12))
-frames(["en6/e6_4/e_6.png", "en6/e6_4/e_7.png"], 210, 300,
-       lambda i: person(DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=icon(
-           "triangular-flag", 14, -22, 56), scale=0.86))
+
+
+@two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 210, 300)
+def flagman(i):
+    held = icon("triangular-flag", 14, -22, 56)
+    yield person(DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=held, scale=0.86)
+
+
 picture("en6/e6_4/e_9.png", 250, 176, at(60, 172, sled(PURPLE), flip=True, scale=0.76),
         line(BROWN, 3, (112, 150), (160, 118)), person(SORA.wearing(woolly_hat(TEAL)), 192, 174, WALK[0], scale=0.72))
 picture("en6/e6_4/e_5.png", 150, 44, at(76, 38, sled(GREEN)))
@@ -184,11 +225,20 @@ speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.
 picture("en7/e7_4/e_bg.jpg", 1280, 800, room(pale(PINK, 0.86), WOOD, 540), at(1170, 410, FRIDGE, scale=3.2),
         window(760, 140, 220, 160, GREEN), at(670, 540, TABLE, scale=2.5), icon("grapes", 620, 458, 70),
         icon("dango", 710, 456, 74))
-frames(["en7/e7_4/e_1.png", "en7/e7_4/e_2.png"], 310, 470,
-       lambda i: person(JUN, 140, 464 - 26 * i, RUN[i].but(hands=((-0.85, -0.3), (
-           (0.75, -0.3), (0.15, -0.3))[i]), lean=0), scale=1.85, holds=icon("candy", -4, -12, 32)))
-frames(["en7/e7_4/e_3.png", "en7/e7_4/e_4.png"], 330, 484, lambda i:
-       (person(JUN, 140, 478, CLUTCH.but(lean=4 + 7 * i), "cough", scale=1.85) + puffs(246 + 8 * i, 220, i, scale=1.3)))
+
+
+@two_frames("en7/e7_4/e_1.png", "en7/e7_4/e_2.png", 310, 470)
+def gobbling(i):
+    pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.15, -0.3))[i]), lean=0)
+    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, holds=icon("candy", -4, -12, 32))
+
+
+@two_frames("en7/e7_4/e_3.png", "en7/e7_4/e_4.png", 330, 484)
+def coughing(i):
+    yield person(JUN, 140, 478, CLUTCH.but(lean=4 + 7 * i), "cough", scale=1.85)
+    yield puffs(246 + 8 * i, 220, i, scale=1.3)
+
+
 frames(["en7/e7_4/e_6.png", "en7/e7_4/e_7.png"], 380, 670,
        lambda i: person(MUM, 190, 664, RUN[i], "surprised", flip=True, scale=1.6))
 picture("en7/e7_4/e_5.png", 180, 172, card(0, 0, 180, 172, RED, pair(thing("candy"), thing("grapes")), "조심해요"))
@@ -204,10 +254,15 @@ picture("en8/e8_3/e_bg.jpg", 1280, 800, outdoors(470), icon("houses", 150, 370, 
         box(0, 570, 1280, 140, pale(BROWN, 0.6)), flowers((330, 750), (950, 755)))
 frames(["en8/e8_2/e_2.png", "en8/e8_2/e_1.png"], 210, 290,
        lambda i: person(MINA, 110, 286, WALK[i], "calm", flip=True, scale=1.3))
-frames(["en8/e8_3/e_4.png", "en8/e8_3/e_5.png"], 290, 374,
-       lambda i: person(MINA, 110, 369, POINT.but(hands=(
-           (-0.3, 0.9),
-           (0.95, -0.1 - 0.3 * i))), "firm", scale=1.3, holds=icon("raised-hand-light", 8, -14, 50 + 14 * i)))
+
+
+@two_frames("en8/e8_3/e_4.png", "en8/e8_3/e_5.png", 290, 374)
+def saying_no(i):
+    pose = POINT.but(hands=((-0.3, 0.9), (0.95, -0.1 - 0.3 * i)))
+    held = icon("raised-hand-light", 8, -14, 50 + 14 * i)
+    yield person(MINA, 110, 369, pose, "firm", scale=1.3, holds=held)
+
+
 frames(["en8/e8_3/e_1.png", "en8/e8_3/e_2.png"], 700, 680,
        lambda i: person(STRANGER, 540, 670, WALK[i], "blank", flip=True, scale=1.55))
 picture("en8/e8_3/e_3.png", 700, 680, person(STRANGER, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
@@ -230,9 +285,14 @@ picture("en9/e9_3/e_bg.jpg", 1280, 800, room(pale(ORANGE, 0.84), WOOD, 520), ico
 picture("en9/e9_3/e_3.png", 420, 400, at(0, 0, cloud(130, 150, 1, SLATE), cloud(320, 125, 0.8, SLATE), opacity=0.25),
         icon("fire", 62, 335, 48, opacity=0.7), icon("fire", 152, 335, 48, opacity=0.7))
 CROUCH = Pose(((0.65, -0.05), (0.05, -0.3)), lean=38, nod=-24)
-frames(["en9/e9_3/e_2.png", "en9/e9_3/e_1.png"], 600, 800,
-       lambda i: person(MINA, 200, 790, CROUCH.but(feet=(((-0.5, 0.6), (0.45, 0.62)), (
-           (0.1, 0.66), (-0.25, 0.6)))[i]), "worried", scale=2.7, on_face=box(-16, 10, 46, 28, WHITE, 9, WATER, 3)))
+
+
+@two_frames("en9/e9_3/e_2.png", "en9/e9_3/e_1.png", 600, 800)
+def crouching(i):
+    pose = CROUCH.but(feet=(((-0.5, 0.6), (0.45, 0.62)), ((0.1, 0.66), (-0.25, 0.6)))[i])
+    yield person(MINA, 200, 790, pose, "worried", scale=2.7, on_face=box(-16, 10, 46, 28, WHITE, 9, WATER, 3))
+
+
 picture("en9/e9_3/e_4.png", 250, 250,
         card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
 picture("en9/e9_3/e_7.png", 300, 150, card(0, 0, 300, 150, GREEN, STAIRS, "계단으로\n나가요"))
@@ -247,8 +307,11 @@ speech("bgm/en9/9_3_4.mp3", "밖에서 일일구에 전화하고, 다시 들어�
 # Lightning; the flash is small and pale
 STORM = pale(SLATE, 0.4)
 RAIN = each(range(60), lambda i: at(i * 197 % 1280, 130 + i * 83 % 560, line(pale(BLUE, 0.45), 3, (0, 0), (-8, 26))))
-SHELTER = box(660, 330, 400, 286, CREAM, 6) + path("M630 340 860 200 1090 340Z", RED, RED, 16) + box(
-    750, 456, 130, 160, YELLOW, 8, BROWN, 8)
+SHELTER = (
+    box(660, 330, 400, 286, CREAM, 6)
+    + path("M630 340 860 200 1090 340Z", RED, RED, 16)
+    + box(750, 456, 130, 160, YELLOW, 8, BROWN, 8)
+)
 SHELTER += each((930, 990), lambda x: box(x - 12, 400, 50, 70, pale(YELLOW, 0.4), 5, BROWN, 5))
 picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(GRASS, 0.1)),
         path("M0 740 760 612H880L200 800H0Z", pale(BROWN, 0.55)), cloud(200, 180, 1.4, STORM),
@@ -256,9 +319,15 @@ picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(G
 picture("en10/e10_5/e_1.png", 260, 350, path("M196 236 164 296H190L176 344 226 280H200L222 236Z", pale(YELLOW, 0.35)))
 for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
-frames(["en10/e10_5/e_2.png", "en10/e10_5/e_3.png"], 190, 230,
-       lambda i: icon("umbrella", 112, 76, 156) + person(MINA, 70, 228, RUN[i].but(hands=(
-           (-0.6, 0.6), (0.55, -0.2)), lean=4), "worried", scale=0.8))
+
+
+@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", 190, 230)
+def with_umbrella(i):
+    pose = RUN[i].but(hands=((-0.6, 0.6), (0.55, -0.2)), lean=4)
+    yield icon("umbrella", 112, 76, 156)
+    yield person(MINA, 70, 228, pose, "worried", scale=0.8)
+
+
 frames(["en10/e10_5/e_5.png", "en10/e10_5/e_4.png"], 190, 180,
        lambda i: person(MINA, 74, 178, RUN[i], "calm", scale=0.8))
 picture("en10/e10_5/e_6.png", 124, 124, icon("umbrella", 62, 62, 124))

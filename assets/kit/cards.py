@@ -60,10 +60,12 @@ def bubble(x, y, w, h, words, colour=ORANGE, tail=0.25):
     """Speech, with a tail that hangs 26 below the box at a fraction of its width."""
     root, foot = x + w * tail, y + h - 3
     tip = root + (22 if tail > 0.5 else -22)
-    return (box(x + 3, y + 3, w - 6, h - 6, WHITE, min(30, h / 2.6), colour, 5) +
-            path(f"M{root - 13} {foot}L{tip} {foot + 25}L{root + 13} {foot}", WHITE, colour, 5) +
-            line(WHITE, 7, (root - 8, foot - 1), (root + 8, foot - 1)) +
-            text(words, x + w / 2, y + h / 2, fitting(words, w - 36, h * 0.5 / (1 + 0.6 * words.count("\n"))), INK))
+    return (
+        box(x + 3, y + 3, w - 6, h - 6, WHITE, min(30, h / 2.6), colour, 5)
+        + path(f"M{root - 13} {foot}L{tip} {foot + 25}L{root + 13} {foot}", WHITE, colour, 5)
+        + line(WHITE, 7, (root - 8, foot - 1), (root + 8, foot - 1))
+        + text(words, x + w / 2, y + h / 2, fitting(words, w - 36, h * 0.5 / (1 + 0.6 * words.count("\n"))), INK)
+    )
 
 
 def banner(x, y, w, h, colour, words):

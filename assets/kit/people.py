@@ -40,12 +40,19 @@ def helmet(colour):
 
 
 def woolly_hat(colour):
-    return disc(0, -58, 12, WHITE, GREY, 2) + path("M-43-20A43 34 0 0 1 43-20Z", colour) + box(
-        -46, -30, 92, 16, pale(colour, 0.5), 8)
+    return (
+        disc(0, -58, 12, WHITE, GREY, 2)
+        + path("M-43-20A43 34 0 0 1 43-20Z", colour)
+        + box(-46, -30, 92, 16, pale(colour, 0.5), 8)
+    )
 
 
-_DISGUISE = (path("M-40-22Q-36-58 0-58T40-22Z", SLATE) + line(dark(SLATE), 9, (-54, -22), (58, -22)) + each(
-    (-22, 10), lambda x: box(x, -6, 26, 18, INK, 7)) + line(INK, 3, (-30, -2), (40, -2)))
+_DISGUISE = (
+    path("M-40-22Q-36-58 0-58T40-22Z", SLATE)
+    + line(dark(SLATE), 9, (-54, -22), (58, -22))
+    + each((-22, 10), lambda x: box(x, -6, 26, 18, INK, 7))
+    + line(INK, 3, (-30, -2), (40, -2))
+)
 
 MINA = Who(PINK, PURPLE, "pigtails")
 JUN = Who(BLUE, NAVY)
@@ -133,7 +140,12 @@ def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", **placemen
     def about_head(shapes):
         return at(0, -torso, at(0, -35, shapes), turn=pose.nod, scale=head_scale)
 
-    upper_body = (about_head(_BACK_HAIR[who.hair]) + box(-28, -torso, 56, torso + 8, who.top, 18) +
-                  about_head(head(who, mood) + on_face) + each(arms, draw_arm) + at(*arms[1][2], holds))
+    upper_body = (
+        about_head(_BACK_HAIR[who.hair])
+        + box(-28, -torso, 56, torso + 8, who.top, 18)
+        + about_head(head(who, mood) + on_face)
+        + each(arms, draw_arm)
+        + at(*arms[1][2], holds)
+    )
     hip_height = 11 if pose.seated else max(points[2][1] for points in legs) + 14
     return at(x, y, at(0, -hip_height, each(legs, draw_leg), at(0, 0, upper_body, turn=pose.lean)), **placement)

@@ -77,23 +77,36 @@ def forearm(sleeve):
 CUP = path("M-38-48H38L29 48H-29Z", pale(BLUE), BLUE, 6) + path("M-31-20H31L25 43H-25Z", WATER)
 HANDSET = box(-11, -24, 22, 42, NAVY, 5) + box(-8, -20, 16, 31, WATER, 2)
 CALL_119 = disc(0, 0, 47, RED, WHITE, 5) + stroke("M-17-16v-7q17-11 34 0v7", WHITE, 10) + text("119", 0, 14, 36, WHITE)
-AID_KIT = stroke("M-18-26v-14h36v14", SLATE, 8) + box(-48, -28, 96, 72, GREEN, 12) + stroke(
-    "M0-12v40M-20 8h40", WHITE, 13)
+AID_KIT = (
+    stroke("M-18-26v-14h36v14", SLATE, 8)
+    + box(-48, -28, 96, 72, GREEN, 12)
+    + stroke("M0-12v40M-20 8h40", WHITE, 13)
+)
 HELMET = stroke("M-36 14Q0 70 36 14", INK, 4) + at(0, 32, helmet(BLUE))
 CROSSWALK = box(-50, -40, 100, 80, SLATE, 8) + each(range(-42, 40, 23), lambda x: box(x, -30, 14, 60, WHITE, 2))
-STAIRS = path("M-46 44V-34H-22V-10H2V14H26V44Z", pale(GREEN, 0.4), GREEN, 4) + stroke(
-    "M6-42 42-6M42-26V-6H22", GREEN, 7)
+STAIRS = (
+    path("M-46 44V-34H-22V-10H2V14H26V44Z", pale(GREEN, 0.4), GREEN, 4)
+    + stroke("M6-42 42-6M42-26V-6H22", GREEN, 7)
+)
 BLIND = at(-46, -42, blind(0, 0, 200, 220), at(216, -10, cord(0, 250)), scale=0.38)
 FAUCET = stroke("M-44-10H10Q30-10 30 14", GREY, 22) + stroke("M-6-20V-38M-22-40H10", SLATE, 9)
 HOT_FAUCET = FAUCET + disc(-6, -10, 9, RED) + stroke("M20 30q-8 8 0 18M32 30q-8 8 0 18M44 30q-8 8 0 18", RED, 4)
 GAS_VALVE = line(YELLOW, 18, (0, -44), (0, 44)) + disc(0, 0, 24, GREY, SLATE, 3) + box(-40, -9, 80, 18, RED, 9)
-WASHER = box(-40, -48, 80, 96, WHITE, 9, GREY, 3) + disc(0, 10, 27, WATER, SLATE, 6) + disc(24, -35, 5, RED) + box(
-    -30, -39, 30, 8, GREY, 3)
+WASHER = (
+    box(-40, -48, 80, 96, WHITE, 9, GREY, 3)
+    + disc(0, 10, 27, WATER, SLATE, 6)
+    + disc(24, -35, 5, RED)
+    + box(-30, -39, 30, 8, GREY, 3)
+)
 FRIDGE = box(-30, -49, 60, 98, pale(BLUE), 8, BLUE, 3) + stroke("M-30-14H30M-20-36v12M-20-2v20", BLUE, 3)
-ESCALATOR = path("M-48 46V34H-30V20H-16V6H-2V-8H12V-22H48V46Z", GREY) + stroke(
-    "M-46 26Q-56 8-36 8L10-40H40Q54-40 46-26", INK, 6)
-SLIDING_DOORS = box(-48, -46, 96, 92, GREY, 5) + each(
-    (-42, 2), lambda x: box(x, -34, 40, 80, SKY, 3) + box(x, 8, 40, 9, YELLOW))
+ESCALATOR = (
+    path("M-48 46V34H-30V20H-16V6H-2V-8H12V-22H48V46Z", GREY)
+    + stroke("M-46 26Q-56 8-36 8L10-40H40Q54-40 46-26", INK, 6)
+)
+SLIDING_DOORS = (
+    box(-48, -46, 96, 92, GREY, 5)
+    + each((-42, 2), lambda x: box(x, -34, 40, 80, SKY, 3) + box(x, 8, 40, 9, YELLOW))
+)
 SEAT_BELT = icon("seat", 0, 0, 100) + stroke("M20-26-8 22H22", INK, 6) + box(-15, 15, 15, 13, RED, 3)
 TABLE = stroke("M-36-8V42M36-8V42", dark(BROWN, 0.1), 9) + box(-50, -20, 100, 14, BROWN, 6)
 TELL_AN_ADULT = figure(MUM, WAVE[0], x=18, flip=True) + person(MINA, -22, 50, POINT, scale=0.3)

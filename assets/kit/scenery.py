@@ -18,8 +18,10 @@ def cloud(x, y, scale=1, colour=WHITE):
 
 
 def outdoors(horizon, sky=SKY, ground=GRASS):
-    hills = oval(250, horizon + 40, 520, 120, pale(ground, 0.35)) + oval(1050, horizon + 40, 480, 100, pale(
-        ground, 0.2))
+    hills = (
+        oval(250, horizon + 40, 520, 120, pale(ground, 0.35))
+        + oval(1050, horizon + 40, 480, 100, pale(ground, 0.2))
+    )
     return box(0, 0, 1280, 800, sky) + hills + box(0, horizon, 1280, 800, ground)
 
 

@@ -50,6 +50,11 @@ def frames(names, width, height, draw):
         picture(name, width, height, draw(index))
 
 
+def two_frames(first, second, width, height):
+    """The same for a function that yields the layers of frame 0 or 1, written beneath it."""
+    return lambda layers: frames([first, second], width, height, lambda index: "".join(layers(index)))
+
+
 def shown_again(name, x, y, width, height):
     """A picture declared earlier as a layer of another, fitted into a box about the point."""
     return f'<svg x="{x - width / 2}" y="{y - height / 2}" width="{width}" height="{height}" {_drawings[name]}</svg>'
