@@ -1,6 +1,6 @@
 """Things that the icon set lacks. Those named in capitals are 100 across, about their middle."""
 
-from svg import at, box, cropped, disc, each, icon, line, oval, path, stroke, text
+from svg import at, box, cropped, disc, each, icon, line, path, stroke, text
 
 from .palette import *
 from .people import MINA, MUM, POINT, STAND, WAVE, Pose, helmet, person
