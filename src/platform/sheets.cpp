@@ -53,10 +53,13 @@ std::vector<Polygon> cells(int perSide) {
   return all;
 }
 
+const std::vector<Polygon> curlCells = cells(4);
+const std::vector<Polygon> flipCells = cells(16);
+
 // Adds the strip of the screen between two lines parallel to the fold.
 template <class Place>
 void addBand(Triangles& triangles, double from, double to, Place place) {
-  for (const Polygon& cell : cells(4)) {
+  for (const Polygon& cell : curlCells) {
     addFan(triangles, beyond(beyond(cell, rollDirection, from), rollDirection * -1, -to), place);
   }
 }
@@ -110,7 +113,7 @@ Triangles flipScreen(double progress) {
   };
 
   Triangles triangles;
-  for (const Polygon& cell : cells(16)) addFan(triangles, cell, projected);
+  for (const Polygon& cell : flipCells) addFan(triangles, cell, projected);
   return triangles;
 }
 
