@@ -20,7 +20,7 @@ constexpr Seconds frameTime = 1.0 / 60;
 
 // The page that shows the most pictures at once, and the moment at which it does.
 constexpr const char* busiestPage = "Book2_3";
-constexpr Seconds busiestMoment = 30.9;
+constexpr Seconds busiestMoment = 30.1;
 
 struct Book {
   std::ostringstream unread;
