@@ -7,14 +7,6 @@ using testing::ElementsAre;
 
 constexpr const char* playButton = "btn/btn_play.png";
 
-Lines titlesOf(const Reader& reader) {
-  Lines titles;
-  for (const Draw& draw : reader.draws()) {
-    if (std::holds_alternative<Text>(draw.look)) titles.push_back(nameOf(draw));
-  }
-  return titles;
-}
-
 // Calls back with the theme ("3"), the situation ("3_5") and its title.
 template <class Check>
 void forEverySituation(Reader& reader, Check check) {
@@ -23,7 +15,7 @@ void forEverySituation(Reader& reader, Check check) {
     const std::string number = std::to_string(theme);
     reader.open("Esub" + number);
     int place = 0;
-    for (const std::string& title : titlesOf(reader)) {
+    for (const std::string& title : reader.situationTitles()) {
       SCOPED_TRACE(title);
       check(number, number + '_' + std::to_string(++place), title);
       ++situations;

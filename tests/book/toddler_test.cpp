@@ -2,7 +2,6 @@
 #include <random>
 #include <set>
 
-#include "app/app.h"
 #include "support/reader.h"
 #include "support/scratch_folder.h"
 
@@ -123,14 +122,11 @@ TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortOrFullOfNoise) {
   }
 
   Reader reader("Intro", AssetFolder(bad.path()));
-  for (const ScreenEntry& screen : allScreens()) {
-    reader.open(std::string(screen.name));
-    if (screen.name.starts_with("Esub")) {
-      for (double y = 275; y < 600; y += 40) reader.tap(Vec2{390, y});
-    }
+  forEveryScreen(reader, [&] {
+    for (const std::string& title : reader.situationTitles()) reader.tap(title);
     reader.rehearsal().paint();
     for (int second = 0; second < 50; ++second) reader.rehearsal().runFrame(1);
-  }
+  });
   const Lines warnings = reader.warnings();
   for (const std::string& file : hopeless) {
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(' ' + file + ':')).Times(1));

@@ -1,6 +1,5 @@
 // Tests that visit every screen.
 #include <deque>
-#include <map>
 #include <set>
 #include <span>
 
@@ -13,9 +12,6 @@ namespace {
 using testing::IsEmpty;
 
 bool isInterstitial(const std::string& screen) { return screen.ends_with("Mode"); }
-bool isTitle(const Reader& reader, const Draw& draw) {
-  return reader.screen().starts_with("Esub") && std::holds_alternative<Text>(draw.look);
-}
 
 class Explorer {
  public:
@@ -38,10 +34,10 @@ class Explorer {
 
  private:
   Lines choices() const {
-    Lines names;
+    Lines names = reader_.situationTitles();
     for (const Draw& draw : reader_.draws()) {
       const bool quitsOrClipped = nameOf(draw) == "btn/b_0.png" || draw.clip;
-      if ((isButton(draw) && !quitsOrClipped) || isTitle(reader_, draw)) names.push_back(nameOf(draw));
+      if (isButton(draw) && !quitsOrClipped) names.push_back(nameOf(draw));
     }
     return names;
   }
@@ -87,15 +83,6 @@ TEST(WholeBook, TouchesAloneReachEveryScreenFromTheSplashAndGetHomeFromEach) {
   EXPECT_EQ(Explorer().explore(), screens);
 }
 
-template <class Check>
-void forEveryScreen(Reader& reader, Check check) {
-  for (const ScreenEntry& screen : allScreens()) {
-    SCOPED_TRACE(screen.name);
-    reader.open(std::string(screen.name));
-    check();
-  }
-}
-
 void playToTheEnd(Reader& reader) {
   for (int quarter = 0; quarter < 4 * 50; ++quarter) reader.rehearsal().runFrame(0.25);
 }
@@ -103,9 +90,8 @@ void playToTheEnd(Reader& reader) {
 TEST(DefaultAssets, EveryFileThatAnyScreenAsksForLoads) {
   Reader reader("Intro");
   forEveryScreen(reader, [&] {
-    for (const Draw& draw : reader.draws()) {
-      if (isTitle(reader, draw) || nameOf(draw) == "btn/scroll_1.png") reader.tap(middleOf(draw));
-    }
+    for (const std::string& title : reader.situationTitles()) reader.tap(title);
+    if (reader.sees("btn/scroll_1.png")) reader.tap("btn/scroll_1.png");
     playToTheEnd(reader);
   });
   EXPECT_THAT(reader.warnings(), IsEmpty());

@@ -35,8 +35,8 @@ bool isButton(const Draw& draw) {
   return std::regex_match(nameOf(draw), files);
 }
 
-Reader::Reader(const std::string& screen, const AssetFolder& assets, std::optional<std::filesystem::path> settingsFile)
-    : rehearsal_(assets, std::move(settingsFile), log_.log, [this](const Event& event) { record(event); }) {
+Reader::Reader(const std::string& screen, const AssetFolder& assets)
+    : rehearsal_(assets, std::nullopt, log_.log, [this](const Event& event) { record(event); }) {
   open(screen);
 }
 
@@ -95,6 +95,14 @@ Lines Reader::names() const {
   return names;
 }
 
+Lines Reader::situationTitles() const {
+  Lines titles;
+  for (const Draw& draw : draws()) {
+    if (screen_.starts_with("Esub") && std::holds_alternative<Text>(draw.look)) titles.push_back(nameOf(draw));
+  }
+  return titles;
+}
+
 Lines Reader::happenings() {
   Lines lines;
   while (told_ < events_.size()) lines.push_back(describe(events_[told_++]));
@@ -114,6 +122,14 @@ void Reader::record(const Event& event) {
   if (event.kind != "screen") return;
   screen_ = std::get<std::string>(event.fields.front().second);
   entrance_ = event.t;
+}
+
+void forEveryScreen(Reader& reader, const std::function<void()>& check) {
+  for (const ScreenEntry& screen : allScreens()) {
+    SCOPED_TRACE(screen.name);
+    reader.open(std::string(screen.name));
+    check();
+  }
 }
 
 }  // namespace book

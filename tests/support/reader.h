@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ inline void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << '
 
 class Reader {
  public:
-  explicit Reader(const std::string& screen, const AssetFolder& assets = AssetFolder(),
-                  std::optional<std::filesystem::path> settingsFile = std::nullopt);
+  explicit Reader(const std::string& screen, const AssetFolder& assets = AssetFolder());
 
   void open(const std::string& screen);
   void wait(Seconds duration) { rehearsal_.wait(duration); }
@@ -49,6 +49,7 @@ class Reader {
   Draw topmost(const std::string& name) const;
   bool sees(const std::string& name) const;  // more than faintly
   Lines names() const;                       // of all draws, bottom to top
+  Lines situationTitles() const;             // none outside a theme menu
 
   // What happened since the last call, such as "music bgm/bplay.mp3 once".
   Lines happenings();
@@ -69,5 +70,8 @@ class Reader {
   Seconds entrance_ = 0;
   mutable Rehearsal rehearsal_;  // looking finishes the loading of pictures
 };
+
+// Opens each screen in turn.
+void forEveryScreen(Reader& reader, const std::function<void()>& check);
 
 }  // namespace book
