@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace book {
@@ -23,6 +24,31 @@ void refuseUnseenFallback() {
   }
 }
 
+// Shrinks and moves a window that does not lie, with its frame, in the usable area of its display.
+// The frame is known only once the window is shown.
+void fitOnDisplay(SDL_Window* window, Size wanted) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  SDL_PumpEvents();  // which is how SDL hears of the frame
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  const Rect room{static_cast<double>(usable.x + left), static_cast<double>(usable.y + top),
+                  static_cast<double>(usable.w - left - right), static_cast<double>(usable.h - top - bottom)};
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  if (room.contains(Rect{static_cast<double>(x), static_cast<double>(y), wanted.width, wanted.height})) return;
+
+  const Rect fitted =
+      Letterbox(wanted, {std::min(wanted.width, room.width), std::min(wanted.height, room.height)}).area();
+  SDL_SetWindowSize(window, static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+  SDL_SetWindowPosition(window, static_cast<int>(room.x + (room.width - fitted.width) / 2),
+                        static_cast<int>(room.y + (room.height - fitted.height) / 2));
+}
+
 }  // namespace
 
 Window::Window(PictureStore& pictures, const Font& font, Log& log)
@@ -41,6 +67,7 @@ void Window::openView(const std::string& title, Size size) {
                "cannot paint in the window"));
   painter_.emplace(*renderer_, pictures_, font_, log_);
   SDL_ShowWindow(window_.get());  // only now: choosing a renderer may replace the window
+  fitOnDisplay(window_.get(), size);
 }
 
 Size Window::size() const {

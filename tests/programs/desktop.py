@@ -9,8 +9,6 @@ from pathlib import Path
 
 import numpy as np
 
-SCREEN = (1280, 1024)
-
 
 def wait_for(condition, what, patience=120, pause=0.02):
     deadline = time.monotonic() + patience
@@ -22,6 +20,11 @@ def wait_for(condition, what, patience=120, pause=0.02):
 
 
 class Desktop:
+    """With a window manager, windows have frames and the manager places them."""
+
+    def __init__(self, screen=(1280, 1024), window_manager=False):
+        self.screen = screen
+        self.window_manager = window_manager
 
     def __enter__(self):
         self._scratch = tempfile.TemporaryDirectory()
@@ -29,7 +32,7 @@ class Desktop:
         self.sound_file = self.folder / "sound.raw"
         server = subprocess.Popen([
             "Xvfb", "-displayfd", "1", "-screen", "0",
-            "%dx%dx24" % SCREEN, "-fbdir", self.folder, "-noreset", "-nocursor"
+            "%dx%dx24" % self.screen, "-fbdir", self.folder, "-noreset", "-nocursor"
         ], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self._processes = [server]
         with server.stdout:
@@ -41,6 +44,8 @@ class Desktop:
             "SDL_AUDIODRIVER": "disk",
             "SDL_DISKAUDIOFILE": str(self.sound_file),
         }
+        if self.window_manager:
+            self.start("openbox")
         return self
 
     def __exit__(self, *_):
@@ -53,31 +58,54 @@ class Desktop:
         self._processes.append(subprocess.Popen(command, cwd=self.folder, env=self.environment | more_environment))
         return self._processes[-1]
 
+    def run(self, *command):
+        return subprocess.run([*map(str, command)], env=self.environment, capture_output=True, text=True).stdout
+
     def xdotool(self, *words):
-        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True,
-                              text=True).stdout
+        return self.run("xdotool", *words)
 
     def pixels(self):
         """The live screen, as rows of red, green and blue."""
         dump = np.memmap(self.folder / "Xvfb_screen0", np.uint8, "r")
         header = struct.unpack_from(">25I", dump)
         start = header[0] + 12 * header[19]  # after the header and the colour table
-        return dump[start:start + 4 * SCREEN[0] * SCREEN[1]].reshape(SCREEN[1], SCREEN[0], 4)[:, :, 2::-1]
+        width, height = self.screen
+        return dump[start:start + 4 * width * height].reshape(height, width, 4)[:, :, 2::-1]
 
 
 class BookWindow:
-    """The program's window, moved to the screen's corner. Points are in design coordinates."""
+    """The program's window, moved to the screen's corner unless it is left where it opened. Points are in design
+    coordinates."""
 
-    def __init__(self, desktop, width, height):
+    def __init__(self, desktop, width=None, height=None):
         self.desktop = desktop
         self.id = wait_for(lambda: desktop.xdotool("search", "--onlyvisible", "--name", "Pavlet3_lite").strip(),
                            "a window")
-        self.resize(width, height)
+        if width is None:
+            self._letterbox(*self.geometry())
+        else:
+            self.resize(width, height)
 
     def resize(self, width, height):
         self.desktop.xdotool("windowmove", self.id, 0, 0, "windowsize", self.id, width, height)
+        self._letterbox(0, 0, width, height)
+
+    def geometry(self):
+        """Where the inside of the window lies on the screen: left, top, width and height."""
+        facts = dict(
+            line.strip().split(": ", 1) for line in self.desktop.run("xwininfo", "-id", self.id).splitlines()
+            if ": " in line)
+        names = "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"
+        return [int(facts[name]) for name in names]
+
+    def frame(self):
+        """How far the window manager's frame reaches out on the left, right, top and bottom."""
+        extents = self.desktop.run("xprop", "-id", self.id, "_NET_FRAME_EXTENTS").split("=")[-1]
+        return [int(side) for side in extents.split(",")]
+
+    def _letterbox(self, x, y, width, height):
         self.scale = min(width / 1280, height / 800)
-        self.left, self.top = (width - 1280 * self.scale) / 2, (height - 800 * self.scale) / 2
+        self.left, self.top = x + (width - 1280 * self.scale) / 2, y + (height - 800 * self.scale) / 2
 
     def on_screen(self, x, y):
         return round(self.left + x * self.scale), round(self.top + (800 - y) * self.scale)

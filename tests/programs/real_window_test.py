@@ -20,6 +20,19 @@ def decoded(clip):
     return np.frombuffer(wav.stdout, "<i2").astype(float)
 
 
+def shows(window, file, x, y, part=None):
+    """Whether the solid pixels of a picture, or of a part of it, lie with their top left corner at the point."""
+    picture = Image.open(ASSETS / file).convert("RGBA").crop(part)
+    size = [round(side * window.scale) for side in picture.size]
+    wanted = np.asarray(picture.resize(size, Image.BILINEAR)).astype(int)
+    left, top = window.on_screen(x, y)
+    seen = window.desktop.pixels()[top:top + size[1], left:left + size[0]]
+    if seen.shape != wanted[:, :, :3].shape:
+        return False  # partly off the screen
+    difference = np.abs(seen - wanted[:, :, :3]).max(axis=2)[wanted[:, :, 3] == 255]
+    return np.median(difference) < 6 and np.mean(difference > 90) < 0.03
+
+
 class RealWindow(unittest.TestCase):
 
     def setUp(self):
@@ -29,14 +42,7 @@ class RealWindow(unittest.TestCase):
         self.heard_up_to = 0
 
     def shows(self, file, x, y, part=None):
-        """Whether the solid pixels of a picture, or of a part of it, lie with their top left corner at the point."""
-        picture = Image.open(ASSETS / file).convert("RGBA").crop(part)
-        size = [round(side * self.window.scale) for side in picture.size]
-        wanted = np.asarray(picture.resize(size, Image.BILINEAR)).astype(int)
-        left, top = self.window.on_screen(x, y)
-        seen = self.desktop.pixels()[top:top + size[1], left:left + size[0]]
-        difference = np.abs(seen - wanted[:, :, :3]).max(axis=2)[wanted[:, :, 3] == 255]
-        return np.median(difference) < 6 and np.mean(difference > 90) < 0.03
+        return shows(self.window, file, x, y, part)
 
     def see(self, file, x, y, part=None):
         wait_for(lambda: self.shows(file, x, y, part), file)
@@ -141,6 +147,28 @@ class RealWindow(unittest.TestCase):
 
         self.window.click(1230, 50)
         self.assertEqual(self.program.wait(timeout=120), 0)
+
+
+class SmallScreen(unittest.TestCase):
+
+    def test_the_window_opens_as_large_as_fits_with_its_frame_and_shows_the_whole_book(self):
+        for screen in (1920, 1080), (1366, 768), (1024, 600):
+            with self.subTest(screen=screen), Desktop(screen, window_manager=True) as desktop:
+                desktop.start(BUILD / "picturebook")
+                window = BookWindow(desktop)
+                left, right, top, bottom = window.frame()
+                room = screen[0] - left - right, screen[1] - top - bottom
+                scale = min(room[0] / 1280, room[1] / 800, 1)
+                expected = round(1280 * scale), round(800 * scale)
+                wait_for(lambda: window.geometry()[2:] == list(expected), f"a window of {expected}", patience=10)
+
+                x, y, width, height = window.geometry()
+                self.assertTrue(left <= x and x + width + right <= screen[0], (x, width))
+                self.assertTrue(top <= y and y + height + bottom <= screen[1], (y, height))
+                window = BookWindow(desktop)
+                wait_for(lambda: shows(window, "btn/e_1.png", 995, 305), "the main menu")
+                self.assertTrue(shows(window, "main/e_m_o3_1.png", 1200 - 53, 730 + 53), "the help button")
+                self.assertTrue(shows(window, "main/e_m_bg.jpg", 0, 20, (0, 780, 1000, 800)), "the bottom edge")
 
 
 if __name__ == "__main__":
