@@ -6,6 +6,7 @@ namespace book {
 namespace {
 
 constexpr FingerId mouse = -1;
+constexpr Seconds longestFrame = 2;
 
 }  // namespace
 
@@ -39,6 +40,11 @@ void Shell::handleEvents() {
 }
 
 bool Shell::runFrame(Seconds delta) {
+  // A stall is a trip to the background. Counted in full, it would have every missed sentence spoken at once.
+  if (delta > longestFrame && !stage_.paused()) {
+    application_->onBackground();
+    application_->onForeground();
+  }
   stage_.runFrame(delta);
   if (stage_.paused() || stage_.ended()) return false;
   pictures_.finishLoading();

@@ -79,5 +79,17 @@ TEST_F(ShellTest, MinimisingHoldsPicturesAndSoundAndClosingThenStillQuits) {
   EXPECT_TRUE(services().stage.ended());
 }
 
+TEST_F(ShellTest, AStallCountsAsATripToTheBackgroundButALateFrameCountsInFull) {
+  open("Abook1");
+  turn();
+  const int clips = Mix_Playing(-1);  // the title
+  shell->runFrame(30);
+  EXPECT_EQ(Mix_Playing(-1), clips);
+  EXPECT_EQ(clips, 1);
+  EXPECT_FALSE(Mix_PlayingMusic());
+  shell->runFrame(1.5);  // the tune is due after a second
+  EXPECT_TRUE(Mix_PlayingMusic());
+}
+
 }  // namespace
 }  // namespace book
