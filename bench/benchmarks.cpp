@@ -1,5 +1,4 @@
 // Speed and memory inside the process. scripts/bench runs this on a display of its own.
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -80,7 +79,9 @@ void paintAgainstABareLoop(benchmark::State& state) {
     if (image == nullptr) continue;
     *image = &pictures.load((*image)->file);
     const Rect where = bounds(draw.quad);
-    bare.emplace_back(IMG_LoadTexture(renderer.get(), (assets.root() / (*image)->file).c_str()),
+    const Bitmap bitmap = decodePicture(assets.read((*image)->file));
+    if (bitmap.solid) SDL_SetSurfaceBlendMode(bitmap.pixels.get(), SDL_BLENDMODE_NONE);
+    bare.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), bitmap.pixels.get()),
                       SDL_Rect{static_cast<int>(where.x), static_cast<int>(800 - where.top()),
                                static_cast<int>(where.width), static_cast<int>(where.height)});
   }

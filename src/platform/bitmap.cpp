@@ -1,11 +1,10 @@
 #include "platform/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <span>
 
-#include "platform/big_endian.h"
+#include "platform/jpeg_reader.h"
+#include "platform/png_reader.h"
 
 namespace book {
 namespace {
@@ -15,34 +14,17 @@ struct Pixel {
 };
 
 std::span<Pixel> row(SDL_Surface& surface, int y) {
-  void* start = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+  void* start = rowOf(surface, y);
   return {static_cast<Pixel*>(start), static_cast<std::size_t>(surface.w)};
 }
 
-constexpr std::size_t longestSide = 16384;  // more than any renderer takes
+bool isPng(const std::string& bytes) { return bytes.starts_with("\x89PNG"); }
 
-Size checkedSize(std::size_t width, std::size_t height, bool complete) {
-  // The JPEG decoder would fill a missing end with grey and call that a success.
-  if (!complete) throw std::runtime_error("the file is cut short");
-  if (std::max(width, height) > longestSide) throw std::runtime_error("the picture is too large");
-  return {static_cast<double>(width), static_cast<double>(height)};
-}
-
-Size measurePng(const std::string& bytes) {
-  return checkedSize(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4), bytes.rfind("IEND") != std::string::npos);
-}
-
-// Steps from segment to segment up to the frame header, which is any of C0 to CF but three.
-Size measureJpeg(const std::string& bytes) {
-  for (std::size_t offset = 2;;) {
-    const std::size_t marker = numberAt(bytes, offset, 2);
-    if (marker >> 4U == 0xFFC && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC) {
-      const bool ends = bytes.find("\xFF\xD9", offset) != std::string::npos;
-      return checkedSize(numberAt(bytes, offset + 7, 2), numberAt(bytes, offset + 5, 2), ends);
-    }
-    const bool padding = marker == 0xFFFF || marker >> 8U != 0xFF;
-    offset += padding ? 1 : 2 + numberAt(bytes, offset + 2, 2);
-  }
+SurfaceHandle surfaceOf(Size size) {
+  return SurfaceHandle{
+      required(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
+                                              SDL_PIXELFORMAT_RGBA32),
+               "no room")};
 }
 
 // Smooth scaling mixes in the colour of fully transparent pixels, which is black as a rule. Giving them the
@@ -68,20 +50,22 @@ bool spreadEdgeColours(SDL_Surface& surface) {
 }  // namespace
 
 Size measurePicture(const std::string& bytes) {
-  if (bytes.starts_with("\x89PNG")) return measurePng(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
-  throw std::runtime_error("neither a PNG nor a JPEG file");
+  constexpr double longestSide = 16384;  // more than any renderer takes
+  const Size size = isPng(bytes) ? measurePng(bytes) : measureJpeg(bytes);
+  if (std::max(size.width, size.height) > longestSide) throw std::runtime_error("the picture is too large");
+  return size;
 }
 
 Bitmap decodePicture(const std::string& bytes) {
-  SurfaceHandle surface{required(IMG_Load_RW(streamOver(bytes), SDL_TRUE), "damaged")};
-  const Uint32 format = surface->format->format;
-  if (format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(surface.get()) == SDL_FALSE) return {std::move(surface), true};
-  if (format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(required(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "unusable"));
+  Bitmap bitmap{surfaceOf(measurePicture(bytes))};
+  if (isPng(bytes)) {
+    decodePng(bytes, *bitmap.pixels);
+    bitmap.solid = spreadEdgeColours(*bitmap.pixels);
+  } else {
+    bitmap.doubtful = decodeJpeg(bytes, *bitmap.pixels);
+    bitmap.solid = true;
   }
-  const bool solid = spreadEdgeColours(*surface);
-  return {std::move(surface), solid};
+  return bitmap;
 }
 
 }  // namespace book

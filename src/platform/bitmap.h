@@ -7,10 +7,11 @@
 
 namespace book {
 
-// Decoded pixels: red, green and blue bytes, with or without alpha after them.
+// Decoded pixels: red, green, blue and alpha bytes, which a texture takes as they are.
 struct Bitmap {
   SurfaceHandle pixels;
-  bool solid = false;  // no pixel is transparent
+  bool solid = false;     // no pixel is transparent
+  bool doubtful = false;  // the file has a flaw that may or may not have spoilt them
 };
 
 // Both take the bytes of a PNG or JPEG file and throw when they are damaged. Measuring reads only the header;

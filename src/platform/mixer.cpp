@@ -104,7 +104,8 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
   try {
     const std::string bytes = assets_.read(file);
     checkMp3(bytes);
-    entry->second.reset(required(Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE), "damaged"));
+    const Handle<SDL_RWops, SDL_RWclose> stream{streamOver(bytes)};  // the library does not close it on every failure
+    entry->second.reset(required(Mix_LoadWAV_RW(stream.get(), SDL_FALSE), "damaged"));
   } catch (const std::exception& error) {
     reportUnusable(file, error);
   }

@@ -1,13 +1,9 @@
 #include "platform/picture_store.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
 namespace book {
 namespace {
-
-constexpr int formats = IMG_INIT_JPG | IMG_INIT_PNG;
 
 Bitmap decodeOnOwnThread(const std::string& bytes) {
   const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
@@ -15,9 +11,6 @@ Bitmap decodeOnOwnThread(const std::string& bytes) {
 }
 
 }  // namespace
-
-PictureStore::PictureStore(const AssetFolder& assets, Log& log)
-    : assets_(assets), log_(log), decoders_(formats & ~IMG_Init(formats), IMG_Quit, "no PNG or JPEG decoder") {}
 
 const Image& PictureStore::load(const std::string& file) {
   const auto [entry, isNew] = images_.try_emplace(file);
@@ -39,6 +32,7 @@ void PictureStore::finishLoading() {
   for (auto& [image, bitmap] : std::exchange(decoding_, {})) {
     try {
       decoded_.emplace(image, bitmap.get());
+      if (decoded_.at(image).doubtful) log_.warn("picture " + image->file + ": stray bytes; it may be damaged");
     } catch (const std::exception& error) {
       giveUp(*image, error);
     }

@@ -15,7 +15,7 @@ namespace book {
 // A page needs only the sizes to be built, so its pictures are decoded side by side meanwhile.
 class PictureStore final : public Pictures {
  public:
-  PictureStore(const AssetFolder& assets, Log& log);
+  PictureStore(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {}
 
   const Image& load(const std::string& file) override;
 
@@ -30,7 +30,6 @@ class PictureStore final : public Pictures {
 
   const AssetFolder& assets_;
   Log& log_;
-  Started decoders_;
   std::unordered_map<std::string, Image> images_;
   std::vector<std::pair<Image*, std::future<Bitmap>>> decoding_;
   std::unordered_map<const Image*, Bitmap> decoded_;

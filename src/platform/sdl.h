@@ -55,6 +55,10 @@ Started startSubsystem(const std::string& failure) {
   return {SDL_InitSubSystem(Subsystem), [] { SDL_QuitSubSystem(Subsystem); }, failure};
 }
 
+inline Uint8* rowOf(SDL_Surface& surface, int y) {
+  return static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+}
+
 // The bytes must outlive the stream.
 inline SDL_RWops* streamOver(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -98,7 +98,13 @@ TEST(Toddler, AThousandTapsPileUpAThousandBarsOrPreviews) {
   }
 }
 
-TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortOrFullOfNoise) {
+// A PNG file checks every chunk that it is read up to, which is all but the last.
+bool pngThatNoticesTheFlip(const std::string& file, std::size_t bit, std::size_t size) {
+  constexpr std::size_t lastChunk = 12;
+  return file.ends_with(".png") && bit / 8 < size - lastChunk;
+}
+
+TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortFullOfNoiseOrWithOneBitFlipped) {
   const AssetFolder good;
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(good.root())) {
@@ -111,14 +117,18 @@ TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortOrFullOfNoise) {
   for (const std::string& file : files) {
     std::string bytes = good.read(file);
     const bool sound = file.ends_with(".mp3");
-    const auto fate = sound || file.ends_with(".png") || file.ends_with(".jpg") ? random() % 6 : 5;
+    const auto fate = sound || file.ends_with(".png") || file.ends_with(".jpg") ? random() % 9 : 8;
     const auto noise = [&random] { return static_cast<char>(random()); };
+    const std::size_t bit = random() % (fate == 5 ? 8 * bytes.size() : 8 * std::min<std::size_t>(bytes.size(), 100));
     if (fate == 1) bytes.clear();
     if (fate == 2) bytes.resize(bytes.size() / 2);
     if (fate == 3) std::ranges::generate(bytes, noise);
     if (fate == 4) std::generate(bytes.begin() + std::ssize(bytes) / 2, bytes.end() - 16, noise);
+    if (fate >= 5 && fate <= 7)
+      bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ 1U << bit % 8);  // mostly in the header
     if (fate != 0) bad.write(file, bytes);
-    if (fate <= 3 || (fate == 4 && sound)) hopeless.push_back(file);
+    const bool noticed = fate >= 5 && fate <= 7 && pngThatNoticesTheFlip(file, bit, bytes.size());
+    if (fate <= 3 || (fate == 4 && sound) || noticed) hopeless.push_back(file);
   }
 
   Reader reader("Intro", AssetFolder(bad.path()));
@@ -128,8 +138,9 @@ TEST(BadDisk, EveryScreenPlaysOnWithFilesMissingEmptyCutShortOrFullOfNoise) {
     for (int second = 0; second < 50; ++second) reader.rehearsal().runFrame(1);
   });
   const Lines warnings = reader.warnings();
-  for (const std::string& file : hopeless) {
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(' ' + file + ':')).Times(1));
+  for (const std::string& file : files) {
+    const auto logged = testing::Contains(testing::HasSubstr(' ' + file + ':'));
+    EXPECT_THAT(warnings, std::ranges::count(hopeless, file) == 1 ? logged.Times(1) : logged.Times(testing::Le(1)));
   }
 }
 

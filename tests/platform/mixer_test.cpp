@@ -55,6 +55,18 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
               ElementsAre(HasSubstr("missing.mp3"), HasSubstr("empty.mp3"), HasSubstr("words.mp3")));
 }
 
+TEST(Mixer, ASoundInFreeFormatIsHeard) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  RecordedLog recorded;
+  Mixer mixer(sounds, recorded.log);
+  mixer.playEffect("free_format.mp3", false);
+  mixer.playMusic("free_format.mp3", false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {
   useAudioDriver("none-such");
   const AssetFolder assets;

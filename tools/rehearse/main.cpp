@@ -1,5 +1,5 @@
 // The headless driver: see docs/rehearse.md.
-#include <SDL_image.h>
+#include <png.h>
 
 #include <iostream>
 #include <sstream>
@@ -62,7 +62,13 @@ class Command {
 
 void saveShot(Rehearsal& rehearsal, const std::string& file) {
   const SurfaceHandle rgb{required(SDL_ConvertSurfaceFormat(&rehearsal.paint(), SDL_PIXELFORMAT_RGB24, 0), "no shot")};
-  if (IMG_SavePNG(rgb.get(), file.c_str()) != 0) throw SdlError("cannot write " + file);
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(rgb->w),
+                  .height = static_cast<png_uint_32>(rgb->h),
+                  .format = PNG_FORMAT_RGB};
+  if (png_image_write_to_file(&image, file.c_str(), 0, rgb->pixels, rgb->pitch, nullptr) == 0) {
+    throw std::runtime_error("cannot write " + file + ": " + image.message);
+  }
 }
 
 void carryOut(Command command, Rehearsal& rehearsal) {

@@ -1,0 +1,69 @@
+// On libpng's full interface: the simplified one takes a 16-bit picture for linear light, and brightens it.
+#include "platform/png_reader.h"
+
+#include <png.h>
+
+namespace book {
+namespace {
+
+class Decoder {
+ public:
+  explicit Decoder(const std::string& bytes) : unread_(bytes) {}
+  ~Decoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // Reads the header and goes on with `rest`. A failure jumps out of that, so it must own nothing.
+  template <class Rest>
+  void read(Rest rest) {
+    if (info_ == nullptr) throw std::bad_alloc();
+    if (setjmp(png_jmpbuf(png_)) != 0) throw std::runtime_error(reason_);
+    png_set_read_fn(png_, this, feed);
+    png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);  // an optional chunk may hold the transparency
+    png_read_info(png_, info_);
+    rest(png_, info_);
+  }
+
+ private:
+  static void feed(png_structp png, png_bytep into, std::size_t length) {
+    std::string_view& unread = static_cast<Decoder*>(png_get_io_ptr(png))->unread_;
+    if (length > unread.size()) png_error(png, "the file is cut short");
+    unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), length));
+  }
+
+  static void fail(png_structp png, const char* reason) {
+    static_cast<Decoder*>(png_get_error_ptr(png))->reason_ = reason;
+    png_longjmp(png, 1);
+  }
+
+  static void ignoreWarning(png_structp, const char*) {}
+
+  std::string_view unread_;
+  std::string reason_;
+  png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignoreWarning);
+  png_infop info_ = png_create_info_struct(png_);
+};
+
+}  // namespace
+
+Size measurePng(const std::string& bytes) {
+  Size size;
+  Decoder(bytes).read([&size](png_structp png, png_infop info) {
+    size = {static_cast<double>(png_get_image_width(png, info)), static_cast<double>(png_get_image_height(png, info))};
+  });
+  return size;
+}
+
+void decodePng(const std::string& bytes, SDL_Surface& surface) {
+  Decoder(bytes).read([&surface](png_structp png, png_infop) {
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, SDL_ALPHA_OPAQUE, PNG_FILLER_AFTER);
+    for (int passes = png_set_interlace_handling(png); passes > 0; --passes) {
+      for (int y = 0; y < surface.h; ++y) png_read_row(png, rowOf(surface, y), nullptr);
+    }
+  });
+}
+
+}  // namespace book
