@@ -2,8 +2,12 @@
 
 from kit import *
 
-WINDOW = "M661 140h555v630H661Z"
-picture("bg/ebg.png", 1280, 800, path("M0 0V800H1280V0Z" + WINDOW, CREAM), box(656, 135, 565, 640, None, 8, YELLOW, 10),
+# The frame's opening lies within every preview's view (661, 30, 554 or 555 wide, 630 high): its right edge
+# within the narrower views, and its top 2 units below that of the view, where some pictures end at rest.
+OPENING_WIDTH, OPENING_TOP = 554, 628  # the top above the view's bottom
+WINDOW = f"M661 {770 - OPENING_TOP}h{OPENING_WIDTH}v{OPENING_TOP}H661Z"
+picture("bg/ebg.png", 1280, 800, path("M0 0V800H1280V0Z" + WINDOW, CREAM),
+        box(656, 765 - OPENING_TOP, OPENING_WIDTH + 10, OPENING_TOP + 10, None, 8, YELLOW, 10),
         box(40, 135, 596, 470, WHITE, 30, YELLOW, 6), person(MINA, 130, 786, POINT, scale=0.76),
         bubble(210, 640, 410, 96, "제목을 누르고 오른쪽 그림을\n위로 밀어 보세요!", YELLOW, 0.12))
 
@@ -24,8 +28,10 @@ def no(name_or_drawing):
 
 def preview(name, size, offset, play, title, child, things, *tips):
     """Size, offset and play button are those of the menu's table. What shows once the scroll has come to rest
-    holds the title, the scene and a hint to drag; the tips lie below the play button."""
+    holds the title, the scene and a hint to drag; the tips lie below the play button. Where the scroll rests
+    beyond its range, the picture reaches above its content size, up to the top of the frame's opening."""
     (w, h), colour = size, THEMES[int(name[2:name.index("/")]) - 1].colour
+    h = max(h, OPENING_TOP - offset)
     top, bottom, play_x, play_y = max(0, h + offset - 630), h + offset, play[0], h - play[1]
     ground = bottom - 190
     scale = min(1, (ground - top - 110) / 290)

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <sstream>
+
+#include "platform/painter.h"
 #include "support/reader.h"
 
 namespace book {
@@ -24,6 +28,57 @@ void forEverySituation(Reader& reader, Check check) {
   EXPECT_EQ(situations, 44);
 }
 
+// Paints a frame from one of its draws upwards, over a plain colour that stands for whatever lay beneath.
+class PaintingOver {
+ public:
+  std::vector<Uint32> paint(const DrawList& draws, std::size_t from, Colour beneath) {
+    DrawList kept{{beneath, Transform{}.apply(designSize), designSize}};
+    for (auto draw = draws.begin() + static_cast<std::ptrdiff_t>(from); draw != draws.end(); ++draw) {
+      kept.push_back(*draw);
+      if (const auto* image = std::get_if<const Image*>(&draw->look)) {
+        kept.back().look = &pictures_.load((*image)->file);  // this painter's own copy
+      }
+    }
+    pictures_.finishLoading();
+    painter_.paint({kept}, {designSize, designSize});
+    SDL_RenderFlush(renderer_.get());
+    const auto* pixels = static_cast<const Uint32*>(canvas_->pixels);
+    return {pixels, pixels + static_cast<std::size_t>(canvas_->w * canvas_->h)};
+  }
+
+ private:
+  RecordedLog log_;
+  AssetFolder assets_;
+  Font font_{assets_};
+  PictureStore pictures_{assets_, log_.log};
+  SurfaceHandle canvas_{SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGB888)};
+  RendererHandle renderer_{SDL_CreateSoftwareRenderer(canvas_.get())};
+  Painter painter_{*renderer_, pictures_, font_, log_.log};
+};
+
+// Where two paintings differ, in design units, or nothing when they are the same.
+std::string whereTheyDiffer(const std::vector<Uint32>& one, const std::vector<Uint32>& other) {
+  int left = 1280;
+  int right = 0;
+  int bottom = 800;
+  int top = 0;
+  int count = 0;
+  for (std::size_t index = 0; index < one.size(); ++index) {
+    if (one[index] == other[index]) continue;
+    const int x = static_cast<int>(index % 1280);
+    const int y = 800 - static_cast<int>(index / 1280);
+    left = std::min(left, x);
+    right = std::max(right, x + 1);
+    bottom = std::min(bottom, y - 1);
+    top = std::max(top, y);
+    ++count;
+  }
+  if (count == 0) return {};
+  std::ostringstream where;
+  where << count << " units between x " << left << " and " << right << ", y " << bottom << " and " << top;
+  return where.str();
+}
+
 TEST(Themes, EverySituationOpensByTouchAndReturnsByBothHomeButtons) {
   Reader reader("Main1");
   forEverySituation(reader, [&](const std::string& theme, const std::string& situation, const std::string& title) {
@@ -39,15 +94,39 @@ TEST(Themes, EverySituationOpensByTouchAndReturnsByBothHomeButtons) {
   });
 }
 
-TEST(Themes, EveryPreviewDragsExactlyFromItsTopToItsBottom) {
+// A picture may reach above its content, to fill the window where its scroll rests beyond the range.
+TEST(Themes, EveryPreviewDragsDownToItsTopAndUpToExactlyItsBottom) {
   Reader reader("Main1");
   forEverySituation(reader, [&](const std::string& theme, const std::string& situation, const std::string& title) {
     const std::string preview = "en" + theme + '/' + situation + ".jpg";
     reader.tap(title);
     reader.drag({700, 600}, {700, -2000});
-    EXPECT_EQ(reader.topmost(preview).quad[3].y, previewWindow.top());
+    EXPECT_GE(reader.topmost(preview).quad[3].y, previewWindow.top());
     reader.drag({700, 100}, {700, 2000});
     EXPECT_EQ(reader.topmost(preview).quad[0].y, previewWindow.y);
+  });
+}
+
+// The set-up preview and the one of each tap, where their scrolls come to rest, within the range or beyond it.
+TEST(Themes, EveryPreviewAtRestFillsItsWindowWhateverLiesBeneath) {
+  Reader reader("Main1");
+  PaintingOver painting;
+  const auto fillsItsWindow = [&](const std::string& preview) {
+    reader.wait(0.6);
+    const DrawList draws = reader.draws();
+    const auto newest = std::ranges::find(draws.rbegin(), draws.rend(), preview, nameOf);
+    ASSERT_NE(newest, draws.rend());
+    const auto from = static_cast<std::size_t>(draws.rend() - newest - 1);
+    EXPECT_EQ(whereTheyDiffer(painting.paint(draws, from, {}), painting.paint(draws, from, white)), "");
+  };
+  forEverySituation(reader, [&](const std::string& theme, const std::string& situation, const std::string& title) {
+    const std::string preview = "en" + theme + '/' + situation + ".jpg";
+    if (situation == theme + "_1") {
+      SCOPED_TRACE("as the menu opens");
+      fillsItsWindow(preview);
+    }
+    reader.tap(title);
+    fillsItsWindow(preview);
   });
 }
 
