@@ -65,8 +65,9 @@ def playing(i):
 
 frames(["story/s1/sa_2_2.png", "story/s1/sa_2_1.png"], 180, 226, lambda i: person(JUN, 85, 222, RUN[i]))
 picture("story/s1/ss_2.png", 166, 226, person(JUN, 84, 222, SLIP, "cry", flip=True))
-picture("story/s1/ss1.png", 180, 226,
-        person(SORA, 70, 222, WALK[0].but(hands=((-0.4, 0.85), (0.85, 0.2))), holds=at(8, -16, CUP, scale=0.5)))
+# She carries the cup at arm's length, at the height of the table top, which it reaches where her hops end.
+picture("story/s1/ss1.png", 240, 226,
+        person(SORA, 115, 222, WALK[0].but(hands=((-0.4, 0.85), (1, 0.1))), holds=at(8, -16, CUP, scale=0.5)))
 picture("story/s1/ss1_2.png", 150, 226, person(JUN, 96, 222, WALK[0].but(hands=WAVE[0].hands), flip=True))
 
 
@@ -84,7 +85,7 @@ speech("bgm/s1/s01_05.mp3", "앗, 물이 쏟아졌어요!")
 speech("bgm/s1/s01_06.mp3", "뛰다가 미끄러졌어요.")
 speech("bgm/s1/s01_07.mp3", "젖은 바닥에서 뛰면 위험해요.")
 speech("bgm/s1/s01_08.mp3", "물컵은 책상 위에 올려놓아요.")
-speech("bgm/s1/s01_09.mp3", "교실에서 천천히 걸으면 안전해요.")
+speech("bgm/s1/s01_09.mp3", "바닥이 젖지 않아서 친구도 안전해요.")
 
 # Story 2: the school bus. It stops by the kerb; its door opens onto a bicycle path that runs along the pavement.
 # The street is drawn in its own frame, u along the kerb (rising to the right) and w across it, towards the viewer:
