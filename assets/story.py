@@ -122,7 +122,7 @@ SCHOOL_BUS = (
 )
 STREET = at(*KERB_AT, ROAD, PAVEMENT, BICYCLE_PATH, KERB, at(0, -6, SCHOOL_BUS), turn=SLOPE)
 picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), cloud(1040, 150, 0.6),
-        icon("houses", 150, 330, 190), icon("house-with-garden", 430, 250, 150), trees(150, (300, 350), (640, 260)),
+        icon("houses", 150, 330, 190), trees(140, (330, 335), (50, 490)),
         STREET, flowers((1190, 760), (1240, 700)))
 # The rider goes down the slope to the left; in the safe story at mid-path, in the other one swerving to the door.
 picture("story/s2/sa_2.png", 290, 250,
