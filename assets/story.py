@@ -1,7 +1,10 @@
 """Story mode: the selection, the two interstitials and the pages of stories 1 and 2."""
 
 from kit import *
-from kit.noises import engine
+from kit.noises import bell
+from synth import mix
+
+BICYCLE_BELL = mix(*((start + 0.05 * i, 0.8**i * bell(2100)) for start in (0.3, 0.75) for i in range(4)))
 
 # The selection
 picture(
@@ -62,8 +65,9 @@ def playing(i):
 
 frames(["story/s1/sa_2_2.png", "story/s1/sa_2_1.png"], 180, 226, lambda i: person(JUN, 85, 222, RUN[i]))
 picture("story/s1/ss_2.png", 166, 226, person(JUN, 84, 222, SLIP, "cry", flip=True))
-picture("story/s1/ss1.png", 180, 226,
-        person(SORA, 70, 222, WALK[0].but(hands=((-0.4, 0.85), (0.85, 0.2))), holds=at(8, -16, CUP, scale=0.5)))
+# She carries the cup at arm's length, at the height of the table top, which it reaches where her hops end.
+picture("story/s1/ss1.png", 240, 226,
+        person(SORA, 115, 222, WALK[0].but(hands=((-0.4, 0.85), (1, 0.1))), holds=at(8, -16, CUP, scale=0.5)))
 picture("story/s1/ss1_2.png", 150, 226, person(JUN, 96, 222, WALK[0].but(hands=WAVE[0].hands), flip=True))
 
 
@@ -81,25 +85,48 @@ speech("bgm/s1/s01_05.mp3", "앗, 물이 쏟아졌어요!")
 speech("bgm/s1/s01_06.mp3", "뛰다가 미끄러졌어요.")
 speech("bgm/s1/s01_07.mp3", "젖은 바닥에서 뛰면 위험해요.")
 speech("bgm/s1/s01_08.mp3", "물컵은 책상 위에 올려놓아요.")
-speech("bgm/s1/s01_09.mp3", "교실에서 천천히 걸으면 안전해요.")
+speech("bgm/s1/s01_09.mp3", "바닥이 젖지 않아서 친구도 안전해요.")
 
-# Story 2: the school bus, on a street that runs downhill to the left
-SLOPE = -28
-SCHOOL_BUS = (
-    box(-230, -200, 440, 176, YELLOW, 30)
-    + box(-230, -74, 440, 12, ORANGE)
-    + each((-214, -130, -46), lambda x: box(x, -180, 72, 66, SKY, 10))
-    + box(60, -180, 84, 152, NAVY, 8)
-    + text("어린이 보호", -90, -94, 28, INK)
-    + each((-150, 172), lambda x: disc(x, -26, 30, INK) + disc(x, -26, 13, GREY))
+# Story 2: the school bus. It stops by the kerb; its door opens onto a bicycle path that runs along the pavement.
+# The street is drawn in its own frame, u along the kerb (rising to the right) and w across it, towards the viewer:
+# the road lies at w < 0, the kerb stone at 0..20, the bicycle path at 20..135 and the pavement beyond.
+SLOPE = -31.4  # the line that a passing rider follows in the safe story
+KERB_AT = (565, 606)  # where the bus door meets the kerb
+ROAD = box(-1600, -330, 3200, 330, pale(SLATE, 0.3)) + box(-1600, -345, 3200, 18, pale(GREY, 0.3))
+ROAD += each(range(-1600, 1600, 130), lambda u: box(u, -168, 70, 9, WHITE, 4))
+KERB = box(-1600, 0, 3200, 20, pale(GREY, 0.2)) + box(-1600, 0, 3200, 6, WHITE)
+PAINTED_BICYCLE = at(0, 0, stroke("M-58-36H-6L38-84H-24ZM-6-36-27-92M58-36 33-104", WHITE, 9),
+                     each((-58, 58), lambda x: disc(x, -36, 33, None, WHITE, 9)), scale=0.42)
+BICYCLE_PATH = box(-1600, 20, 3200, 115, blend(RED, WHITE, 0.5)) + box(-1600, 26, 3200, 5, WHITE)
+BICYCLE_PATH += box(-1600, 124, 3200, 5, WHITE)
+BICYCLE_PATH += each((-330, 340, 760), lambda u: at(u, 100, PAINTED_BICYCLE) + arrow(u + 80, 82, 30, WHITE, 180))
+PAVEMENT = box(-1600, 135, 3200, 700, pale(WOOD, 0.35)) + box(-1600, 135, 3200, 8, pale(BROWN, 0.5))
+PAVEMENT += each(range(215, 700, 80), lambda w: box(-1600, w, 3200, 3, pale(BROWN, 0.6)))
+PAVEMENT += each(range(-1600, 1600, 110), lambda u: box(u, 143, 3, 560, pale(BROWN, 0.6)))
+DOORWAY = (
+    box(-46, -170, 92, 160, NAVY, 8)
+    + box(-38, -160, 76, 120, pale(SKY, 0.3), 6)
+    + box(-44, -40, 88, 16, dark(GREY, 0.3), 4)
+    + box(-36, -22, 72, 12, GREY, 3)
+    + box(46, -168, 16, 156, dark(NAVY, 0.2), 5)  # the leaf, folded back
 )
-STREET = box(-900, -34, 2000, 420, pale(GREY, 0.55)) + box(-900, 0, 2000, 280, pale(SLATE, 0.25))
-STREET += each(range(-900, 1100, 130), lambda x: box(x, 96, 70, 9, WHITE, 4))
-picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), icon("school", 760, 190, 230),
-        icon("houses", 130, 330, 190), trees(150, (330, 310), (560, 280), (960, 220)),
-        at(560, 500, STREET, at(-130, 62, SCHOOL_BUS), turn=SLOPE), trees(180, (1190, 720)),
-        flowers((1060, 740), (1250, 620)))
-picture("story/s2/sa_2.png", 290, 250, icon("automobile", 135, 95, 270, turn=SLOPE))
+SCHOOL_BUS = (
+    box(-370, -196, 540, 176, YELLOW, 30)
+    + box(-370, -70, 540, 12, ORANGE)
+    + each((-360, -280, -200, -120), lambda u: box(u, -176, 72, 62, SKY, 10))
+    + path("M84-176H132Q160-176 162-130V-112H84Z", SKY)
+    + disc(154, -48, 11, CREAM, ORANGE, 3)
+    + text("어린이 보호", -222, -92, 28, INK)
+    + DOORWAY
+    + each((-280, 108), lambda u: disc(u, -22, 30, INK) + disc(u, -22, 13, GREY))
+)
+STREET = at(*KERB_AT, ROAD, PAVEMENT, BICYCLE_PATH, KERB, at(0, -6, SCHOOL_BUS), turn=SLOPE)
+picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), cloud(1040, 150, 0.6),
+        icon("houses", 150, 330, 190), trees(140, (330, 335), (50, 490)),
+        STREET, flowers((1190, 760), (1240, 700)))
+# The rider goes down the slope to the left; in the safe story at mid-path, in the other one swerving to the door.
+picture("story/s2/sa_2.png", 290, 250,
+        at(94, 202, cyclist(HARU.wearing(helmet(GREEN)), 0, 0, BLUE, 0, "blank", flip=True, scale=0.85), turn=SLOPE))
 frames(["story/s2/sa_3_1.png", "story/s2/sa_3_2.png"], 120, 152,
        lambda i: person(MINA, 60, 150, WALK[i], "calm", scale=0.7))
 
@@ -107,15 +134,15 @@ frames(["story/s2/sa_3_1.png", "story/s2/sa_3_2.png"], 120, 152,
 @two_frames("story/s2/sa_1_2.png", "story/s2/sa_1_1.png", 220, 300)
 def warning_teacher(i):
     pose = (POINT, CHEER)[i]
-    yield person(TEACHER, 116, 296, pose, ("worried", "surprised")[i], flip=True, scale=0.92)
+    yield person(TEACHER, 116, 296, pose, ("firm", "surprised")[i], flip=True, scale=0.92)
 
 
 picture("story/s2/ss_1.png", 220, 300, person(TEACHER, 116, 296, WAVE[0], flip=True, scale=0.92))
 
 speech("bgm/s2/t2.mp3", "통학 버스에서 내려요")
 speech("bgm/s2/s2_1.mp3", "다 왔다!", pace=175)
-speech("bgm/s2/s2_3.mp3", "살피지 않고 뛰어내려요.", over=engine(4))
-speech("bgm/s2/s2_2.mp3", "차에 깜짝 놀라 넘어졌어요.")
+speech("bgm/s2/s2_3.mp3", "살피지 않고 뛰어내려요.", over=BICYCLE_BELL)
+speech("bgm/s2/s2_2.mp3", "자전거에 깜짝 놀라 넘어졌어요.")
 speech("bgm/s2/s2_4.mp3", "버스에서 갑자기 뛰어나가면 위험해요.")
-speech("bgm/s2/s2_5.mp3", "멈춰 서서 차가 오는지 살펴요.")
-speech("bgm/s2/s2_6.mp3", "차가 지나간 뒤에 선생님과 함께 가요.")
+speech("bgm/s2/s2_5.mp3", "멈춰 서서 자전거가 오는지 살펴요.")
+speech("bgm/s2/s2_6.mp3", "자전거가 지나간 뒤에 선생님에게 가요.")
