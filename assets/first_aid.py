@@ -36,7 +36,8 @@ picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 
 picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75),
         at(74, 170, FAUCET, scale=2), stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
         icon("sweat-droplets", 56, 410, 64, flip=True))
-picture("aid/aid1/p_6.png", 750, 336, card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
+picture("aid/aid1/p_6.png", 750, 336, icon("stopwatch", 250, 52, 92), text("20분", 350, 58, 48, INK),
+        card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
         card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"))
 GAUZE = box(-24, -20, 48, 40, WHITE, 4, GREY, 2) + stroke("M-8-20v40M8-20v40M-24 0h48", pale(GREY, 0.4), 2)
 picture("aid/aid1/p_9.png", 720, 460, box(5, 5, 710, 450, pale(GREEN, 0.9), 44, GREEN, 10),
@@ -220,10 +221,11 @@ picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34
         each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
 
 
-@two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 760, 570)
+@two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 900, 570)
 def waiting_with_a_hurt_arm(i):
     yield person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
     yield calling(310, 560, i)
+    yield icon("hospital", 825, 470, 150)
     yield icon("ambulance", 630 - 30 * i, 460, 240)
 
 
@@ -279,10 +281,11 @@ def cutting_the_power(i):
     yield arrow(650, 250 + 14 * i, 70, GREEN, 90)
 
 
-@two_frames("aid/aid5/p_7.png", "aid/aid5/p_8.png", 900, 590)
+@two_frames("aid/aid5/p_7.png", "aid/aid5/p_8.png", 1015, 590)
 def waiting_after_the_shock(i):
     yield person(JUN, 150, 566, SIT, "worried", scale=1.4)
     yield calling(390, 584, i, DAD)
+    yield icon("hospital", 935, 490, 150)
     yield icon("ambulance", 740 - 30 * i, 480, 250)
 
 
