@@ -123,7 +123,8 @@ def side_head(mood="blank", breath=None, pinch=False):
         def skin(colour, width):
             return stroke("M66 12Q64-4 46 0M66 12Q62 26 44 16", colour, width)
 
-        face += skin(dark(SKIN, 0.16), 12) + skin(SKIN, 8) + disc(70, 16, 11, dark(SKIN, 0.12)) + disc(70, 16, 9.5, SKIN)
+        fist = disc(70, 16, 11, dark(SKIN, 0.12)) + disc(70, 16, 9.5, SKIN)
+        face += skin(dark(SKIN, 0.16), 12) + skin(SKIN, 8) + fist
     return face
 
 
@@ -210,7 +211,8 @@ def supporting_hand(x, y):
     """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side."""
     def skin(colour, extra):
         fingers = each((-24, -8, 8, 24), lambda dx: line(colour, 14 + extra, (dx, 0), (dx * 1.1, -30)))
-        return line(colour, 46 + extra, (8, 110), (0, 10)) + oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour) + fingers
+        palm = oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour)
+        return line(colour, 46 + extra, (8, 110), (0, 10)) + palm + fingers
 
     return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), box(-32, 64, 82, 60, ORANGE, 14), scale=1.6)
 
