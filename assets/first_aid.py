@@ -1,14 +1,16 @@
 """The first-aid menu and its five books."""
 
+import math
+
 from kit import *
 
 NOSEBLEED = oval(8, 17, 2, 3.4, RED)
 
 
-def calling(x, y, phase, who=MUM, scale=1.5):
-    """An adult on the telephone to 119."""
+def calling(x, y, phase, who=MUM, scale=1.5, pose=PHONE):
+    """An adult on the telephone to 119, concerned in both frames."""
     badge = at(x + 105 * scale, y - 295 * scale, CALL_119, scale=scale * (0.8 + 0.12 * phase))
-    return person(who, x, y, PHONE, ("firm", "calm")[phase], holds=at(0, -8, HANDSET), scale=scale) + badge
+    return person(who, x, y, pose, "worried", holds=at(0, -8, HANDSET), scale=scale) + badge
 
 
 def bust(who, x, y, scale, pose=STAND, mood="calm", **details):
@@ -29,26 +31,32 @@ tile("aid/e_9.png", "aid/e_10.png", 320, 236, YELLOW, pair(thing("electric-plug"
 picture("aid/aid1/p_2.png", 480, 420, at(370, 356, TABLE, scale=1.4), icon("teapot", 375, 272, 130),
         stroke("M335 190q-14-20 0-40t0-40M375 180q-14-20 0-40t0-40", GREY, 8),
         person(SORA, 140, 414, WAVE[1], "cry", holds=disc(0, 0, 7, pale(RED, 0.4)), scale=1.8))
-picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55))))
+BLISTER = disc(6, -2, 13, "#FFF1E6", pale(RED, 0.35), 3) + oval(2, -7, 4, 3, WHITE)
+picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), BLISTER))
 picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75),
         at(74, 170, FAUCET, scale=2), stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
         icon("sweat-droplets", 56, 410, 64, flip=True))
-picture("aid/aid1/p_6.png", 750, 336, card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
+picture("aid/aid1/p_6.png", 750, 336, icon("stopwatch", 250, 52, 92), text("20분", 350, 58, 48, INK),
+        card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
         card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"))
 GAUZE = box(-24, -20, 48, 40, WHITE, 4, GREY, 2) + stroke("M-8-20v40M8-20v40M-24 0h48", pale(GREY, 0.4), 2)
 picture("aid/aid1/p_9.png", 720, 460, box(5, 5, 710, 450, pale(GREEN, 0.9), 44, GREEN, 10),
-        person(MUM, 170, 432, POINT, "calm", holds=at(14, 0, GAUZE, scale=1.4), scale=1.28),
-        at(545, 230, CALL_119, scale=2.5))
+        at(300, 250, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), scale=0.5),
+        person(MUM, 150, 432, POINT.but(hands=((-0.3, 0.9), (0.9, 0.55))), "worried",
+               holds=at(10, 16, GAUZE, scale=1.5), scale=1.28),
+        at(610, 130, CALL_119, scale=1.9))
 speech("bgm/aid/t1.mp3", "화상")
-speech("bgm/aid/a1_1.mp3", "데었을 때는 어른을 부르고, 흐르는 시원한 물에 식혀요.")
+speech("bgm/aid/a1_1.mp3", "데었을 때는 바로 흐르는 시원한 물에 식혀요.")
 speech("bgm/aid/a1_2.mp3", "물에 이십 분쯤 식히고, 얼음은 대지 않아요.")
 speech("bgm/aid/a1_3.mp3", "물집은 터뜨리지 말고 그대로 두어요.")
-speech("bgm/aid/a1_4.mp3", "어른이 깨끗한 천으로 살짝 덮어 줘요.")
+speech("bgm/aid/a1_4.mp3", "어른을 부르면, 깨끗한 천으로 살짝 덮어 줘요.")
 speech("bgm/aid/a1_5.mp3", "많이 데었으면 바로 일일구에 전화해요.")
 
 # Choking
-picture("aid/aid2/p_1.png", 300, 370, person(JUN, 150, 366, CLUTCH, "surprised", scale=1.68),
-        icon("candy", 262, 60, 60))
+picture("aid/aid2/p_1.png", 620, 370, person(JUN, 130, 366, CLUTCH, "surprised", scale=1.25),
+        icon("candy", 222, 110, 56),
+        person(DAD, 420, 366, WALK[0].but(hands=((-0.55, 0.75), (0.95, 0.3)), lean=8), "worried", flip=True,
+               scale=1.14))
 picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"))
 
 
@@ -63,41 +71,124 @@ def coughing(i):
 def back_blows(i):
     pose = Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10)
     yield person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
-    yield person(DAD, 160, 610, pose, "calm", scale=1.5)
+    yield person(DAD, 160, 610, pose, "worried", scale=1.5)
     yield puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90)
 
 
-frames(["aid/aid2/p_5.png", "aid/aid2/p_4.png"], 520, 650,
-       lambda i: calling(110, 640, i, DAD) + icon("ambulance", 390 - 16 * i, 540, 220))
+@two_frames("aid/aid2/p_5.png", "aid/aid2/p_4.png", 740, 650)
+def helping_until_help_comes(i):
+    """Dad calls 119 with one hand and keeps the other on Jun's back."""
+    kneels = Pose(((0.97, 0.42 + 0.1 * i), (0.18, -0.42)), ((-0.5, 0.62), (0.3, 0.66)), 10)
+    yield person(JUN, 225, 640, Pose(((0.9, 0.45), (0.7, 0.65)), lean=58), "cough", scale=1.5)
+    yield puffs(390, 530, i, turn=45)
+    yield calling(120, 640, i, DAD, pose=kneels)
+    yield icon("ambulance", 620 - 16 * i, 560, 200)
 speech("bgm/aid/t2.mp3", "질식")
 speech("bgm/aid/2_1.mp3", "음식이 목에 걸리면 숨쉬기가 힘들어요.")
 speech("bgm/aid/2_2.mp3", "곧바로 어른에게 알려요.")
 speech("bgm/aid/2_3.mp3", "기침을 할 수 있으면 계속 세게 기침해요.")
 speech("bgm/aid/2_4.mp3", "기침이 안 나오면 어른이 등을 두드려 줘요.")
-speech("bgm/aid/2_5.mp3", "입에 손가락을 넣지 않아요.")
+speech("bgm/aid/2_5.mp3", "걸린 것이 나올 때까지 여러 번 두드려요.")
 speech("bgm/aid/2_6.mp3", "숨을 못 쉬면 바로 일일구에 전화해요.")
 speech("bgm/aid/2_7.mp3", "구급대원이 올 때까지 어른이 계속 도와줘요.")
 
 # Nosebleed
-PINCH = Pose(((-0.2, 0.9), (-0.3, -0.47)), lean=10)
-frames(["aid/aid3/p_1.png", "aid/aid3/p_2.png"], 340, 420,
-       lambda i: bust(HARU, 170, 420, 2.8, mood=("worried", "cry")[i], on_face=at(0, i, NOSEBLEED)))
+HAIR = "#4A3238"
+BLUSH = "#FFB3A7"
+
+
+def turned(point, degrees):
+    """A point turned clockwise about the origin, as `at(turn=...)` turns it."""
+    a = math.radians(degrees)
+    return point[0] * math.cos(a) - point[1] * math.sin(a), point[0] * math.sin(a) + point[1] * math.cos(a)
+
+
+def plus(*points):
+    return sum(p[0] for p in points), sum(p[1] for p in points)
+
+
+def side_head(mood="blank", breath=None, pinch=False):
+    """A child's head seen from the side, facing right, 84 across about its middle.
+
+    `breath` (0 or 1) opens the mouth, a little or more; `pinch` puts finger and thumb on the soft part of the nose."""
+    brows = {"worried": stroke("M12-12l14-4", INK, 3), "blank": ""}[mood]
+    mouth = oval(31, 25, 4 + breath, 5 + breath, "#C9404F") if breath is not None else stroke("M26 26h9", INK, 3)
+    hair = path("M-40 16C-54-36-20-50 6-46C30-44 44-30 42-12Q22-22 4-18Q-4-4-14 14Z", HAIR)
+    face = (
+        oval(0, 0, 41, 40, SKIN) + path("M36-6Q58 9 38 16Z", SKIN, dark(SKIN, 0.3), 2) + oval(16, 16, 8, 5, BLUSH)
+        + hair + disc(-10, 6, 8, dark(SKIN, 0.05)) + oval(23, 0, 4, 5.6, INK) + disc(24.4, -2, 1.5, WHITE)
+        + brows + mouth
+    )
+    if pinch:  # finger over and thumb under the nose, the hand in front of it
+        def skin(colour, width):
+            return stroke("M66 12Q64-4 46 0M66 12Q62 26 44 16", colour, width)
+
+        fist = disc(70, 16, 11, dark(SKIN, 0.12)) + disc(70, 16, 9.5, SKIN)
+        face += skin(dark(SKIN, 0.16), 12) + skin(SKIN, 8) + fist
+    return face
+
+
+def side_child(who, x, y, lean=0, nod=0, mood="blank", pinch=False, breath=None, seated=True, scale=1):
+    """A child seen from the side, facing right, on a stool or standing; its origin is the floor under the hip.
+
+    `lean` tips the body forwards and `nod` the head further; `pinch` puts the front hand's fingers on the nose."""
+    hip = (0, -70) if seated else (0, -80)
+    shoulder, neck = plus(hip, turned((2, -52), lean)), plus(hip, turned((0, -60), lean))
+    middle = plus(neck, turned((0, -35), lean + nod))
+    hand = plus(middle, turned((72, 18), lean + nod)) if pinch else plus(hip, (38, -6))
+
+    def arm(end, width):
+        reach = math.hypot(end[0] - shoulder[0], end[1] - shoulder[1])
+        bone = max(30, reach / 2 + 2)
+        bend = math.sqrt(max(0, bone**2 - (reach / 2) ** 2))
+        mid = ((shoulder[0] + end[0]) / 2, (shoulder[1] + end[1]) / 2)
+        elbow = (mid[0] - (end[1] - shoulder[1]) / reach * bend, mid[1] + (end[0] - shoulder[0]) / reach * bend)
+        return (line(dark(SKIN, 0.12), width + 3, shoulder, elbow, end) + line(SKIN, width, shoulder, elbow, end)
+                + line(dark(who.top, 0.1), width + 6, shoulder, elbow))
+
+    if seated:
+        legs = line(who.legs, 22, hip, plus(hip, (46, 0)), (48, -8)) + oval(56, -4, 17, 9, dark(who.top, 0.45))
+        seat = box(-34, -60, 62, 13, BROWN, 6) + stroke("M-26-48V0M20-48V0", dark(BROWN, 0.1), 8)
+    else:
+        legs = line(who.legs, 22, hip, (-4, -8)) + line(who.legs, 22, hip, (8, -8)) + each(
+            (-4, 8), lambda fx: oval(fx + 6, -4, 17, 9, dark(who.top, 0.45)))
+        seat = ""
+    fist = "" if pinch else disc(*hand, 10, dark(SKIN, 0.12)) + disc(*hand, 8.5, SKIN)
+    torso = at(*hip, box(-23, -64, 46, 72, who.top, 18), turn=lean)
+    head = at(*middle, side_head(mood, breath, pinch), turn=lean + nod)
+    return at(x, y, seat, legs, torso, arm(hand, 13), head, fist, scale=scale)
+
+
+DRIP = path("M0 0C-5 8-6 12-6 15A6 6 0 0 0 6 15C6 12 5 8 0 0Z", RED)
+
+
+def child_with_a_nosebleed(i):
+    """Haru, bleeding a little from the nose, tells Mum."""
+    child = bust(HARU, 170, 420, 2.8, mood=("worried", "cry")[i], on_face=at(7, 13, DRIP, scale=0.6 + 0.1 * i))
+    mum = cropped(0, 0, 760, 420, person(MUM, 600, 490 + 76 * 2.1, Pose(((-0.2, 0.9), (0.5, 0.3)), lean=-8),
+                                         "worried", flip=True, scale=2.1))
+    return mum + child + bubble(268, 20, 190, 86, "코피 나요!", RED, 0.15)
+
+
+frames(["aid/aid3/p_1.png", "aid/aid3/p_2.png"], 760, 420, child_with_a_nosebleed)
+LEANING = side_child(HARU, -14, 50, 16, 12, "blank", pinch=True, scale=0.4)
+TIPPED_BACK = side_child(HARU, -4, 50, -12, -38, "worried", pinch=True, scale=0.4)
 picture("aid/aid3/p_3.png", 780, 420,
-        card(0, 0, 370, 420, GREEN, figure(HARU, Pose(lean=20, nod=22), "calm", -10), "앞으로 숙여요"), tick(316, 56, 84),
-        card(410, 0, 370, 420, RED, figure(HARU, Pose(lean=-10, nod=-40), "worried", 10), "뒤로 젖히지 않아요"),
+        card(0, 0, 370, 420, GREEN, LEANING, "앞으로 숙여요"), tick(316, 56, 84),
+        card(410, 0, 370, 420, RED, TIPPED_BACK, "뒤로 젖히지 않아요"),
         cross(726, 56, 84))
 
 
 @two_frames("aid/aid3/p_4.png", "aid/aid3/p_5.png", 560, 420)
 def pinching(i):
-    yield bust(HARU, 140, 420, 2.8, PINCH, "blank", holds=stroke("M-3-4-9-12M3-4 5-13", dark(SKIN, 0.1), 6))
+    yield side_child(HARU, 150, 410, 16, 12, "blank", pinch=True, breath=i, scale=1.5)
     yield icon("stopwatch", 460, 130, 150, turn=20 * i - 10)
     yield text("10분", 460, 250, 54, INK)
 
 
-picture("aid/aid3/p_7.png", 560, 610,
-        person(MUM, 390, 600, POINT.but(hands=((-0.3, 0.9), (0.6, 0.75))), "calm", flip=True, scale=1.65),
-        person(HARU, 170, 600, PINCH, "blank", scale=1.55))
+picture("aid/aid3/p_7.png", 740, 610, icon("hospital", 610, 330, 240),
+        person(MUM, 170, 600, WALK[0].but(hands=((-0.55, 0.75), (0.9, 0.45))), "worried", scale=1.65),
+        side_child(HARU, 350, 600, 16, 12, "blank", pinch=True, seated=False, scale=1.55))
 picture("aid/aid3/p_6.png", 160, 160, at(80, 80, CALL_119, scale=1.58))
 speech("bgm/aid/t3.mp3", "지혈, 코피")
 speech("bgm/aid/a3_1.mp3", "코피가 나면 어른에게 알려요.")
@@ -116,15 +207,27 @@ picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-
 picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"))
 picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thing("flexed-biceps-light")),
                                            "억지로 펴지 않아요"))
-picture("aid/aid4/p_5.png", 700, 260, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))))
+def supporting_hand(x, y):
+    """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side."""
+    def skin(colour, extra):
+        fingers = each((-24, -8, 8, 24), lambda dx: line(colour, 14 + extra, (dx, 0), (dx * 1.1, -30)))
+        palm = oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour)
+        return line(colour, 46 + extra, (8, 110), (0, 10)) + palm + fingers
+
+    return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), box(-32, 64, 82, 60, ORANGE, 14), scale=1.6)
+
+
+picture("aid/aid4/p_5.png", 700, 260, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))),
+        supporting_hand(255, 184), supporting_hand(470, 186))
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
         each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
 
 
-@two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 760, 570)
+@two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 900, 570)
 def waiting_with_a_hurt_arm(i):
     yield person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
     yield calling(310, 560, i)
+    yield icon("hospital", 825, 470, 150)
     yield icon("ambulance", 630 - 30 * i, 460, 240)
 
 
@@ -164,7 +267,8 @@ frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250
 
 @two_frames("aid/aid5/p_3.png", "aid/aid5/p_4.png", 780, 630)
 def keeping_clear(i):
-    yield person(SORA, 110, 620, (CHEER, WAVE[0])[i], "firm", scale=1.5)
+    calls = Pose(((-0.5 - 0.3 * i, -0.85 + 0.3 * i), (-0.2, -0.42)))  # a hand to the mouth, the other waving
+    yield person(SORA, 110, 620, calls, "surprised", scale=1.5)
     yield bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
     yield at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i)
     yield shocked(550, 620, i, 1.45)
@@ -172,15 +276,18 @@ def keeping_clear(i):
 
 @two_frames("aid/aid5/p_5.png", "aid/aid5/p_6.png", 800, 620)
 def cutting_the_power(i):
-    pose = POINT.but(hands=((-0.3, 0.9), (1, -0.1 - 0.3 * i)))
-    yield breaker(520, 250, i)
-    yield person(DAD, 290, 614, pose, "calm", scale=1.65)
+    """The switch stays off in both frames; the hand holds it down and an arrow pushes."""
+    pose = POINT.but(hands=((-0.3, 0.9), (1, 0.2)))
+    yield breaker(520, 250, False)
+    yield person(DAD, 290, 614, pose, "worried", scale=1.65)
+    yield arrow(650, 250 + 14 * i, 70, GREEN, 90)
 
 
-@two_frames("aid/aid5/p_7.png", "aid/aid5/p_8.png", 900, 590)
+@two_frames("aid/aid5/p_7.png", "aid/aid5/p_8.png", 1015, 590)
 def waiting_after_the_shock(i):
     yield person(JUN, 150, 566, SIT, "worried", scale=1.4)
     yield calling(390, 584, i, DAD)
+    yield icon("hospital", 935, 490, 150)
     yield icon("ambulance", 740 - 30 * i, 480, 250)
 
 
