@@ -3,20 +3,31 @@
 from kit import *
 from kit.noises import slide_whistle
 
-# The blind cord
-picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 100, 270, 344),
-        box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), sofa(980, 600, ORANGE),
-        icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150), rug(640, 690, 300, PINK),
-        icon("teddy-bear", 790, 650, 100))
-picture("en1/e1_3/e1_3_1.png", 56, 500, cord(14, 510))
-picture("en1/e1_3/e1_3_2.png", 320, 680, cord(14, 510), person(HARU, 205, 676, POINT, "calm", flip=True, scale=1.4))
+# The blind cord. Both cords hang from the end of the blind's rail, below the title, and end above the cards.
+CORD_TOP, CORD_END = 122, 392
+
+
+def blind_cord(x):
+    """The looped cord, 14 across its loop, from the rail down."""
+    knot = CORD_END - 104
+    loop = f"M{x} {CORD_TOP}V{knot}C{x - 18} {CORD_END + 10} {x + 58} {CORD_END + 10} {x + 8} {knot}V{CORD_TOP}"
+    return stroke(loop, WHITE, 9) + stroke(loop, RED, 5) + disc(x + 4, knot, 9, YELLOW, ORANGE, 2)
+
+
+picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 130, 270, 320),
+        box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), box(392, 110, 26, 28, BROWN, 6),
+        sofa(980, 600, ORANGE), icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150),
+        rug(640, 690, 300, PINK), icon("teddy-bear", 790, 650, 100))
+picture("en1/e1_3/e1_3_1.png", 56, 410, blind_cord(14))
+picture("en1/e1_3/e1_3_2.png", 320, 680, blind_cord(14),
+        person(HARU, 190, 612, POINT.but(hands=((-0.3, 0.92), (0.8, -0.8))), "calm", flip=True, scale=1.2))
 picture("en1/e1_3/eee.png", 230, 250, bubble(0, 110, 230, 110, "만지면\n안 돼요!", RED, 0.4))
 picture("en1/e1_3/e1_3_3.png", 270, 260,
         card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
 TIED_UP = (
     at(-46, -42, blind(0, 0, 200, 220), scale=0.38)
     + oval(41, -30, 8, 13, None, RED, 4)
-    + arrow(44, 14, 30, GREEN, -90)
+    + at(28, 18, figure(MUM, WAVE[0], "calm"), scale=0.6)
 )
 picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"))
 speech("bgm/en1/t1_3.mp3", "블라인드 줄을 조심해요")
