@@ -133,10 +133,12 @@ def tower(x, y, w, foot, colour):
     return rungs + posts + line(dark(colour), 20, (x - 6, y + 10), (x + w + 6, y + 10))
 
 
+# A child waits her turn on the ladder of the big slide all through the page
+WAITING_TURN = person(SORA, 792, 493, Pose(((0.8, -0.55), (0.95, -0.3)), ((0, 1), (0.3, 0.55))), "happy", scale=0.72)
 picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7),
         trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
         line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
-        line(ORANGE, 22, (520, 532), (232, 730), (186, 734)))
+        line(ORANGE, 22, (520, 532), (232, 730), (186, 734)), WAITING_TURN)
 
 
 @two_frames("en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png", 230, 196)
@@ -153,9 +155,9 @@ speech("bgm/en4/e_4_t.mp3", "미끄럼틀을 타요")
 speech("bgm/en4/e4_1.mp3", "앉아서 타요.")
 speech("bgm/en4/4_effect.mp3", "신나게 내려가요!", over=slide_whistle(3))
 speech("bgm/en4/e4_2.mp3", "올라갈 때는 계단으로 가야 해요.")
-speech("bgm/en4/e4_3.mp3", "거꾸로 올라가면 친구와 부딪혀요.")
+speech("bgm/en4/e4_3.mp3", "미끄럼틀을 거꾸로 올라가면 안 돼요.")
 speech("bgm/en4/e4_4.mp3", "엎드려 타면 머리를 다칠 수 있어요.")
-speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려간 뒤에 타요.")
+speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려갈 때까지 기다려요.")
 speech("bgm/en4/e4_6.mp3", "차례를 지키면 모두 즐거워요.")
 
 # The smartphone
