@@ -160,8 +160,25 @@ speech("bgm/en4/e4_4.mp3", "엎드려 타면 머리를 다칠 수 있어요.")
 speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려갈 때까지 기다려요.")
 speech("bgm/en4/e4_6.mp3", "차례를 지키면 모두 즐거워요.")
 
-# The smartphone
-picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window(60, 340, 170, 130, YELLOW),
+# The smartphone. Through the window, friends play ball all through the page.
+def window_on_friends(x, y, w, h):
+    view = (
+        box(x, y, w, h, SKY, 8)
+        + box(x, y + h * 0.62, w, h * 0.38, GRASS)
+        + cloud(x + w * 0.3, y + h * 0.2, w / 560)
+        + person(MINA, x + w * 0.27, y + h * 0.93, RUN[0], scale=0.42)
+        + icon("soccer-ball", x + w * 0.52, y + h * 0.86, 30)
+        + person(JUN, x + w * 0.76, y + h * 0.95, CHEER, scale=0.42, flip=True)
+    )
+    bars = box(x, y, w, h, None, 8, WHITE, 12) + stroke(f"M{x + w / 2} {y}v{h * 0.5}M{x} {y + h / 2}h{w}", WHITE, 6)
+    drape = path(f"M0 0H{w * 0.2}Q{w * 0.15} {h * 0.6} {w * 0.06} {h + 24}H0Z", YELLOW)
+    rail = line(BROWN, 9, (x - 30, y - 12), (x + w + 30, y - 12))
+    return view + bars + at(x - 20, y - 10, drape) + at(x + w + 20, y - 10, drape, flip=True) + rail
+
+
+TIRED_EYES = each((-10, 20), lambda x: path(f"M{x - 6} 4A6 7 0 0 1 {x + 6} 4Z", SKIN) + line(INK, 2.5, (x - 6, 4),
+                                                                                              (x + 6, 4)))
+picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window_on_friends(40, 160, 204, 300),
         sofa(1020, 590, TEAL), icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE),
         icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
 
@@ -170,10 +187,12 @@ picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), win
 def with_the_phone(i):
     pose = SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i)
     held = at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))
-    yield person(HARU, 120, 326, pose, "blank", scale=1.85, holds=held)
+    yield person(HARU, 120, 326, pose, "blank", scale=1.85, holds=held, on_face=TIRED_EYES)
 
 
-picture("en5/e5_3/e3_5.png", 320, 350, person(HARU, 130, 326, SIT.but(hands=CHEER.hands), "cry", scale=1.85))
+# Restless without the phone, he turns to the friends outside
+picture("en5/e5_3/e3_5.png", 380, 350,
+        person(HARU, 190, 326, SIT.but(hands=CHEER.hands), "worried", scale=1.85, flip=True))
 picture("en5/e5_3/e3_1.png", 300, 250,
         card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
 picture("en5/e5_3/e3_2.png", 236, 226,
@@ -184,7 +203,7 @@ speech("bgm/en5/5_3_2_1.mp3", "오래 보면 눈이 아파요.")
 speech("bgm/en5/5_3_2_2.mp3", "이제 그만 볼 시간이에요.")
 speech("bgm/en5/5_3_3.mp3", "스마트폰이 없으니 자꾸 생각나요.")
 speech("bgm/en5/5_3_4_1.mp3", "어른과 약속한 시간만 봐요.")
-speech("bgm/en5/5_3_4_2.mp3", "친구와 뛰어놀면 더 재미있어요.")
+speech("bgm/en5/5_3_4_2.mp3", "밖에서 친구와 뛰어놀면 더 재미있어요.")
 
 # The snow sled
 SNOW_SHADE = pale(BLUE, 0.84)
