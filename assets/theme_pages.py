@@ -86,10 +86,15 @@ def lane(y, height):
     return box(0, y, 1280, height, pale(BROWN, 0.55))
 
 
+# A road winds through the park: in from the right, down across the middle path at a crossing, out to the left
+ROAD = ("M1280 298H690Q630 298 630 358V474Q630 496 608 496H0V556H750Q810 556 810 496V372Q810 350 832 350H1280Z")
+ROAD_LINE = '<path d="{}" fill="none" stroke="{}" stroke-width="5" stroke-dasharray="22 16"/>'.format(
+    "M1280 324H750Q720 324 720 354V382M720 490Q720 526 684 526H0", YELLOW)
+CROSSING = each(range(640, 800, 30), lambda x: box(x, 392, 18, 94, WHITE, 3))
 picture("en3/e3_4/e_bg.jpg", 1280, 800, outdoors(190), trees(110, (60, 225), (860, 215), (1010, 220), (1190, 215)),
-        lane(235, 50), lane(360, 130), box(620, 285, 200, 275, pale(SLATE, 0.2)),
-        each(range(632, 810, 38), lambda x: box(x, 370, 22, 110, WHITE, 3)), lane(560, 100),
-        flowers((280, 720), (440, 745), (860, 730), (1020, 745), (90, 525), (1180, 525)))
+        lane(235, 50), box(0, 360, 630, 126, pale(BROWN, 0.55)), box(810, 360, 470, 126, pale(BROWN, 0.55)),
+        path(ROAD, pale(SLATE, 0.2), GREY, 8), ROAD_LINE, CROSSING, lane(575, 90),
+        flowers((280, 720), (440, 745), (860, 730), (1020, 745), (1180, 528)))
 CAREFUL = MINA.wearing(helmet(PURPLE))
 frames(["en3/e3_4/e2.png", "en3/e3_4/e1.png"], 160, 274,
        lambda i: cyclist(SORA.wearing(helmet(GREEN)), 80, 270, TEAL, i, flip=True, scale=0.7))
@@ -102,7 +107,9 @@ def walking_the_bicycle(i):
     yield person(CAREFUL, 56, 212, WALK[i].but(hands=((-0.4, 0.8), (1, 0.1))), scale=0.85)
 
 
-frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340, lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28))
+# The two who crash watch a butterfly instead of the path ahead
+frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340,
+       lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28) + icon("butterfly", 226, 44 - 8 * i, 46, turn=10 * i))
 
 
 @two_frames("en3/e3_4/e12.png", "en3/e3_4/e11.png", 260, 340)
@@ -114,9 +121,10 @@ def fallen_rider(i):
 
 
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
-       lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True))
+       lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True)
+       + icon("butterfly", 132, 40 + 8 * i, 46, flip=True, turn=-10 * i))
 picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
-        icon("dizzy", 290, 90, 56))
+        icon("dizzy", 290, 90, 56), icon("butterfly", 110, 30, 46, flip=True, turn=-20))
 picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"))
 picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"))
 speech("bgm/en3/t3_4.mp3", "자전거를 타요")
