@@ -43,10 +43,14 @@ TILES = (
     + each(range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
 )
 TUB = box(130, 350, 560, 130, pale(NAVY, 0.5), 30) + box(150, 364, 520, 72, WATER, 26) + icon("duck", 620, 385, 56)
+# An adult takes small, careful steps on the wet floor all through the page
+WALKING_SLOWLY = person(MUM, 1168, 640, Pose(((-0.6, 0.62), (0.62, 0.6)), ((-0.2, 0.98), (0.22, 0.97))), "calm", flip=True,
+                        scale=0.78)
 picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400,
                                                                                     pale(TEAL, 0.66)), TILES, TUB,
         cloud(210, 290, 0.6), cloud(640, 280, 0.5), oval(400, 630, 180, 44, WATER), icon("soap", 530, 630, 50),
-        icon("shower", 1010, 350, 130), box(1110, 220, 130, 160, SKY, 60, WHITE, 8), icon("bucket", 1010, 620, 90))
+        icon("shower", 1010, 350, 130), box(1110, 220, 130, 160, SKY, 60, WHITE, 8), icon("bucket", 1010, 620, 90),
+        WALKING_SLOWLY)
 
 
 def bathing(who, x, phase, **placement):
