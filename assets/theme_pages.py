@@ -44,8 +44,8 @@ TILES = (
 )
 TUB = box(130, 350, 560, 130, pale(NAVY, 0.5), 30) + box(150, 364, 520, 72, WATER, 26) + icon("duck", 620, 385, 56)
 # An adult takes small, careful steps on the wet floor all through the page
-WALKING_SLOWLY = person(MUM, 1168, 640, Pose(((-0.6, 0.62), (0.62, 0.6)), ((-0.2, 0.98), (0.22, 0.97))), "calm", flip=True,
-                        scale=0.78)
+SMALL_STEPS = Pose(((-0.6, 0.62), (0.62, 0.6)), ((-0.2, 0.98), (0.22, 0.97)))
+WALKING_SLOWLY = person(MUM, 1168, 640, SMALL_STEPS, "calm", flip=True, scale=0.78)
 picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400,
                                                                                     pale(TEAL, 0.66)), TILES, TUB,
         cloud(210, 290, 0.6), cloud(640, 280, 0.5), oval(400, 630, 180, 44, WATER), icon("soap", 530, 630, 50),
@@ -91,7 +91,7 @@ def lane(y, height):
 
 
 # A road winds through the park: in from the right, down across the middle path at a crossing, out to the left
-ROAD = ("M1280 298H690Q630 298 630 358V474Q630 496 608 496H0V556H750Q810 556 810 496V372Q810 350 832 350H1280Z")
+ROAD = "M1280 298H690Q630 298 630 358V474Q630 496 608 496H0V556H750Q810 556 810 496V372Q810 350 832 350H1280Z"
 ROAD_LINE = '<path d="{}" fill="none" stroke="{}" stroke-width="5" stroke-dasharray="22 16"/>'.format(
     "M1280 324H750Q720 324 720 354V382M720 490Q720 526 684 526H0", YELLOW)
 CROSSING = each(range(640, 800, 30), lambda x: box(x, 392, 18, 94, WHITE, 3))
@@ -188,8 +188,11 @@ def window_on_friends(x, y, w, h):
     return view + bars + at(x - 20, y - 10, drape) + at(x + w + 20, y - 10, drape, flip=True) + rail
 
 
-TIRED_EYES = each((-10, 20), lambda x: path(f"M{x - 6} 4A6 7 0 0 1 {x + 6} 4Z", SKIN) + line(INK, 2.5, (x - 6, 4),
-                                                                                              (x + 6, 4)))
+def tired_eye(x):
+    return path(f"M{x - 6} 4A6 7 0 0 1 {x + 6} 4Z", SKIN) + line(INK, 2.5, (x - 6, 4), (x + 6, 4))
+
+
+TIRED_EYES = each((-10, 20), tired_eye)  # lids half down
 picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window_on_friends(40, 160, 204, 300),
         sofa(1020, 590, TEAL), icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE),
         icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
