@@ -3,20 +3,31 @@
 from kit import *
 from kit.noises import slide_whistle
 
-# The blind cord
-picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 100, 270, 344),
-        box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), sofa(980, 600, ORANGE),
-        icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150), rug(640, 690, 300, PINK),
-        icon("teddy-bear", 790, 650, 100))
-picture("en1/e1_3/e1_3_1.png", 56, 500, cord(14, 510))
-picture("en1/e1_3/e1_3_2.png", 320, 680, cord(14, 510), person(HARU, 205, 676, POINT, "calm", flip=True, scale=1.4))
+# The blind cord. Both cords hang from the end of the blind's rail, below the title, and end above the cards.
+CORD_TOP, CORD_END = 122, 392
+
+
+def blind_cord(x):
+    """The looped cord, 14 across its loop, from the rail down."""
+    knot = CORD_END - 104
+    loop = f"M{x} {CORD_TOP}V{knot}C{x - 18} {CORD_END + 10} {x + 58} {CORD_END + 10} {x + 8} {knot}V{CORD_TOP}"
+    return stroke(loop, WHITE, 9) + stroke(loop, RED, 5) + disc(x + 4, knot, 9, YELLOW, ORANGE, 2)
+
+
+picture("en1/e1_3/e_bg.jpg", 1280, 800, room(pale(GREEN, 0.84), WOOD, 560), blind(120, 130, 270, 320),
+        box(0, 0, 1280, 96, CREAM), box(0, 92, 1280, 8, WOOD), box(392, 110, 26, 28, BROWN, 6),
+        sofa(980, 600, ORANGE), icon("framed-picture", 1000, 300, 130), icon("potted-plant", 1220, 520, 150),
+        rug(640, 690, 300, PINK), icon("teddy-bear", 790, 650, 100))
+picture("en1/e1_3/e1_3_1.png", 56, 410, blind_cord(14))
+picture("en1/e1_3/e1_3_2.png", 320, 680, blind_cord(14),
+        person(HARU, 190, 612, POINT.but(hands=((-0.3, 0.92), (0.8, -0.8))), "calm", flip=True, scale=1.2))
 picture("en1/e1_3/eee.png", 230, 250, bubble(0, 110, 230, 110, "만지면\n안 돼요!", RED, 0.4))
 picture("en1/e1_3/e1_3_3.png", 270, 260,
         card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
 TIED_UP = (
     at(-46, -42, blind(0, 0, 200, 220), scale=0.38)
     + oval(41, -30, 8, 13, None, RED, 4)
-    + arrow(44, 14, 30, GREEN, -90)
+    + at(28, 18, figure(MUM, WAVE[0], "calm"), scale=0.6)
 )
 picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"))
 speech("bgm/en1/t1_3.mp3", "블라인드 줄을 조심해요")
@@ -32,10 +43,14 @@ TILES = (
     + each(range(0, 800, 80), lambda y: line(WHITE, 3, (0, y), (1280, y)))
 )
 TUB = box(130, 350, 560, 130, pale(NAVY, 0.5), 30) + box(150, 364, 520, 72, WATER, 26) + icon("duck", 620, 385, 56)
+# An adult takes small, careful steps on the wet floor all through the page
+SMALL_STEPS = Pose(((-0.6, 0.62), (0.62, 0.6)), ((-0.2, 0.98), (0.22, 0.97)))
+WALKING_SLOWLY = person(MUM, 1168, 640, SMALL_STEPS, "calm", flip=True, scale=0.78)
 picture("en2/e2_3/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, pale(BLUE, 0.86)), box(0, 400, 1280, 400,
                                                                                     pale(TEAL, 0.66)), TILES, TUB,
         cloud(210, 290, 0.6), cloud(640, 280, 0.5), oval(400, 630, 180, 44, WATER), icon("soap", 530, 630, 50),
-        icon("shower", 1010, 350, 130), box(1110, 220, 130, 160, SKY, 60, WHITE, 8), icon("bucket", 1010, 620, 90))
+        icon("shower", 1010, 350, 130), box(1110, 220, 130, 160, SKY, 60, WHITE, 8), icon("bucket", 1010, 620, 90),
+        WALKING_SLOWLY)
 
 
 def bathing(who, x, phase, **placement):
@@ -75,10 +90,15 @@ def lane(y, height):
     return box(0, y, 1280, height, pale(BROWN, 0.55))
 
 
+# A road winds through the park: in from the right, down across the middle path at a crossing, out to the left
+ROAD = "M1280 298H690Q630 298 630 358V474Q630 496 608 496H0V556H750Q810 556 810 496V372Q810 350 832 350H1280Z"
+ROAD_LINE = '<path d="{}" fill="none" stroke="{}" stroke-width="5" stroke-dasharray="22 16"/>'.format(
+    "M1280 324H750Q720 324 720 354V382M720 490Q720 526 684 526H0", YELLOW)
+CROSSING = each(range(640, 800, 30), lambda x: box(x, 392, 18, 94, WHITE, 3))
 picture("en3/e3_4/e_bg.jpg", 1280, 800, outdoors(190), trees(110, (60, 225), (860, 215), (1010, 220), (1190, 215)),
-        lane(235, 50), lane(360, 130), box(620, 285, 200, 275, pale(SLATE, 0.2)),
-        each(range(632, 810, 38), lambda x: box(x, 370, 22, 110, WHITE, 3)), lane(560, 100),
-        flowers((280, 720), (440, 745), (860, 730), (1020, 745), (90, 525), (1180, 525)))
+        lane(235, 50), box(0, 360, 630, 126, pale(BROWN, 0.55)), box(810, 360, 470, 126, pale(BROWN, 0.55)),
+        path(ROAD, pale(SLATE, 0.2), GREY, 8), ROAD_LINE, CROSSING, lane(575, 90),
+        flowers((280, 720), (440, 745), (860, 730), (1020, 745), (1180, 528)))
 CAREFUL = MINA.wearing(helmet(PURPLE))
 frames(["en3/e3_4/e2.png", "en3/e3_4/e1.png"], 160, 274,
        lambda i: cyclist(SORA.wearing(helmet(GREEN)), 80, 270, TEAL, i, flip=True, scale=0.7))
@@ -91,7 +111,9 @@ def walking_the_bicycle(i):
     yield person(CAREFUL, 56, 212, WALK[i].but(hands=((-0.4, 0.8), (1, 0.1))), scale=0.85)
 
 
-frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340, lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28))
+# The two who crash watch a butterfly instead of the path ahead
+frames(["en3/e3_4/e9.png", "en3/e3_4/e10.png"], 260, 340,
+       lambda i: cyclist(JUN, 136, 334, ORANGE, i, nod=-28) + icon("butterfly", 226, 44 - 8 * i, 46, turn=10 * i))
 
 
 @two_frames("en3/e3_4/e12.png", "en3/e3_4/e11.png", 260, 340)
@@ -103,9 +125,10 @@ def fallen_rider(i):
 
 
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
-       lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True))
+       lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True)
+       + icon("butterfly", 132, 40 + 8 * i, 46, flip=True, turn=-10 * i))
 picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
-        icon("dizzy", 290, 90, 56))
+        icon("dizzy", 290, 90, 56), icon("butterfly", 110, 30, 46, flip=True, turn=-20))
 picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"))
 picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"))
 speech("bgm/en3/t3_4.mp3", "자전거를 타요")
@@ -122,10 +145,12 @@ def tower(x, y, w, foot, colour):
     return rungs + posts + line(dark(colour), 20, (x - 6, y + 10), (x + w + 6, y + 10))
 
 
+# A child waits her turn on the ladder of the big slide all through the page
+WAITING_TURN = person(SORA, 792, 493, Pose(((0.8, -0.55), (0.95, -0.3)), ((0, 1), (0.3, 0.55))), "happy", scale=0.72)
 picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7),
         trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
         line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
-        line(ORANGE, 22, (520, 532), (232, 730), (186, 734)))
+        line(ORANGE, 22, (520, 532), (232, 730), (186, 734)), WAITING_TURN)
 
 
 @two_frames("en4/e4_4/e_1_1.png", "en4/e4_4/e_1_2.png", 230, 196)
@@ -142,13 +167,33 @@ speech("bgm/en4/e_4_t.mp3", "미끄럼틀을 타요")
 speech("bgm/en4/e4_1.mp3", "앉아서 타요.")
 speech("bgm/en4/4_effect.mp3", "신나게 내려가요!", over=slide_whistle(3))
 speech("bgm/en4/e4_2.mp3", "올라갈 때는 계단으로 가야 해요.")
-speech("bgm/en4/e4_3.mp3", "거꾸로 올라가면 친구와 부딪혀요.")
+speech("bgm/en4/e4_3.mp3", "미끄럼틀을 거꾸로 올라가면 안 돼요.")
 speech("bgm/en4/e4_4.mp3", "엎드려 타면 머리를 다칠 수 있어요.")
-speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려간 뒤에 타요.")
+speech("bgm/en4/e4_5.mp3", "앞 친구가 다 내려갈 때까지 기다려요.")
 speech("bgm/en4/e4_6.mp3", "차례를 지키면 모두 즐거워요.")
 
-# The smartphone
-picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window(60, 340, 170, 130, YELLOW),
+# The smartphone. Through the window, friends play ball all through the page.
+def window_on_friends(x, y, w, h):
+    view = (
+        box(x, y, w, h, SKY, 8)
+        + box(x, y + h * 0.62, w, h * 0.38, GRASS)
+        + cloud(x + w * 0.3, y + h * 0.2, w / 560)
+        + person(MINA, x + w * 0.27, y + h * 0.93, RUN[0], scale=0.42)
+        + icon("soccer-ball", x + w * 0.52, y + h * 0.86, 30)
+        + person(JUN, x + w * 0.76, y + h * 0.95, CHEER, scale=0.42, flip=True)
+    )
+    bars = box(x, y, w, h, None, 8, WHITE, 12) + stroke(f"M{x + w / 2} {y}v{h * 0.5}M{x} {y + h / 2}h{w}", WHITE, 6)
+    drape = path(f"M0 0H{w * 0.2}Q{w * 0.15} {h * 0.6} {w * 0.06} {h + 24}H0Z", YELLOW)
+    rail = line(BROWN, 9, (x - 30, y - 12), (x + w + 30, y - 12))
+    return view + bars + at(x - 20, y - 10, drape) + at(x + w + 20, y - 10, drape, flip=True) + rail
+
+
+def tired_eye(x):
+    return path(f"M{x - 6} 4A6 7 0 0 1 {x + 6} 4Z", SKIN) + line(INK, 2.5, (x - 6, 4), (x + 6, 4))
+
+
+TIRED_EYES = each((-10, 20), tired_eye)  # lids half down
+picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), window_on_friends(40, 160, 204, 300),
         sofa(1020, 590, TEAL), icon("mantelpiece-clock", 1160, 250, 110), rug(540, 650, 280, BLUE),
         icon("soccer-ball", 250, 640, 76), icon("teddy-bear", 820, 630, 110))
 
@@ -157,10 +202,12 @@ picture("en5/e5_3/e_bg.jpg", 1280, 800, room(pale(PURPLE, 0.85), WOOD, 540), win
 def with_the_phone(i):
     pose = SIT.but(hands=((1.05 + 0.2 * i, 0.25 - 0.3 * i), (0.7, 0.15)), nod=10 + 7 * i)
     held = at(6, -14, HANDSET, icon(("star", "musical-note")[i], 16, -38, 26))
-    yield person(HARU, 120, 326, pose, "blank", scale=1.85, holds=held)
+    yield person(HARU, 120, 326, pose, "blank", scale=1.85, holds=held, on_face=TIRED_EYES)
 
 
-picture("en5/e5_3/e3_5.png", 320, 350, person(HARU, 130, 326, SIT.but(hands=CHEER.hands), "cry", scale=1.85))
+# Restless without the phone, he turns to the friends outside
+picture("en5/e5_3/e3_5.png", 380, 350,
+        person(HARU, 190, 326, SIT.but(hands=CHEER.hands), "worried", scale=1.85, flip=True))
 picture("en5/e5_3/e3_1.png", 300, 250,
         card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
 picture("en5/e5_3/e3_2.png", 236, 226,
@@ -171,7 +218,7 @@ speech("bgm/en5/5_3_2_1.mp3", "오래 보면 눈이 아파요.")
 speech("bgm/en5/5_3_2_2.mp3", "이제 그만 볼 시간이에요.")
 speech("bgm/en5/5_3_3.mp3", "스마트폰이 없으니 자꾸 생각나요.")
 speech("bgm/en5/5_3_4_1.mp3", "어른과 약속한 시간만 봐요.")
-speech("bgm/en5/5_3_4_2.mp3", "친구와 뛰어놀면 더 재미있어요.")
+speech("bgm/en5/5_3_4_2.mp3", "밖에서 친구와 뛰어놀면 더 재미있어요.")
 
 # The snow sled
 SNOW_SHADE = pale(BLUE, 0.84)
