@@ -248,7 +248,8 @@ speech("bgm/en7/7_4_2.mp3", "목에 걸리면 기침을 하고 어른에게 알�
 speech("bgm/en7/7_4_3.mp3", "포도와 떡은 작게 잘라서 먹어요.")
 speech("bgm/en7/7_4_4.mp3", "음식은 앉아서 꼭꼭 씹어 먹어요.")
 
-# Unwanted touch, in symbols only: the stranger always keeps far off
+# Unwanted touch, in symbols only: an ordinary grown-up, whom the child may well know, keeps far off
+NEIGHBOUR = Who(BROWN, SLATE, adult=True)
 picture("en8/e8_3/e_bg.jpg", 1280, 800, outdoors(470), icon("houses", 150, 370, 230),
         icon("convenience-store", 620, 385, 200), trees(190, (420, 490), (1000, 490), (1190, 500)),
         box(0, 570, 1280, 140, pale(BROWN, 0.6)), flowers((330, 750), (950, 755)))
@@ -264,8 +265,8 @@ def saying_no(i):
 
 
 frames(["en8/e8_3/e_1.png", "en8/e8_3/e_2.png"], 700, 680,
-       lambda i: person(STRANGER, 540, 670, WALK[i], "blank", flip=True, scale=1.55))
-picture("en8/e8_3/e_3.png", 700, 680, person(STRANGER, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
+       lambda i: person(NEIGHBOUR, 540, 670, WALK[i], "calm", flip=True, scale=1.55))
+picture("en8/e8_3/e_3.png", 700, 680, person(NEIGHBOUR, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
 picture("en8/e8_3/e_5_1.png", 300, 290, bubble(0, 110, 300, 150, "싫어요!\n안 돼요!", RED, 0.16))
 picture("en8/e8_3/e_7.png", 280, 270,
         card(0, 0, 280, 270, GREEN,
@@ -274,9 +275,9 @@ picture("en8/e8_3/e_6.png", 270, 290,
         card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"))
 speech("bgm/en8/t8_3.mp3", "어른이 몸을 만지려고 해요")
 speech("bgm/en8/8_3_1.mp3", "누가 내 몸을 만지려 하면, 싫다고 크게 말해요.")
-speech("bgm/en8/8_3_2.mp3", "그리고 바로 그 자리를 떠나요.")
-speech("bgm/en8/8_3_3.mp3", "믿을 수 있는 어른에게 꼭 말해요.")
-speech("bgm/en8/8_3_4.mp3", "그건 절대로 내 잘못이 아니에요.")
+speech("bgm/en8/8_3_2.mp3", "아는 사람이라도 똑같이 싫다고 말해요.")
+speech("bgm/en8/8_3_3.mp3", "그리고 바로 그 자리를 떠나요.")
+speech("bgm/en8/8_3_4.mp3", "믿을 수 있는 어른에게 말해요, 절대로 내 잘못이 아니에요.")
 
 # The house fire; the background is shown at 1.2, and the flicker is small and faint
 picture("en9/e9_3/e_bg.jpg", 1280, 800, room(pale(ORANGE, 0.84), WOOD, 520), icon("door", 765, 385, 290),
