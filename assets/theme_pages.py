@@ -173,51 +173,58 @@ speech("bgm/en5/5_3_3.mp3", "스마트폰이 없으니 자꾸 생각나요.")
 speech("bgm/en5/5_3_4_1.mp3", "어른과 약속한 시간만 봐요.")
 speech("bgm/en5/5_3_4_2.mp3", "친구와 뛰어놀면 더 재미있어요.")
 
-# The snow sled
+# The snow sled. Every run ends at the bottom of the page, below and to the right of the attendant; those who ride
+# badly end against the low fence, where the sled, the hat and the gloves then fly up from.
 SNOW_SHADE = pale(BLUE, 0.84)
 picture("en6/e6_4/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, SKY),
         trees(130, (60, 345), (200, 320), (420, 275), (640, 230), kind="evergreen-tree"),
         path("M0 330Q640 220 1280 60V800H0Z", WHITE),
-        stroke("M1280 150 420 570M1280 215 520 590M1280 110 120 470", SNOW_SHADE, 9), icon("snowman", 1170, 470, 150),
+        stroke("M1280 250 520 632M1280 420 470 722M1280 466 250 720", SNOW_SHADE, 9), icon("snowman", 1200, 600, 130),
         each(((90, 170), (330, 170), (900, 70), (560, 130)), lambda spot: icon("snowflake", *spot, 34)))
 FENCE = (
-    line(ORANGE, 7, (0, 272), (1280, 272))
-    + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
+    line(ORANGE, 7, (0, 322), (1280, 322))
+    + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 304), (x, 352)))
 )
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
-        path("M0 300Q160 270 320 305T640 305 960 305 1280 295V374H0Z", SNOW_SHADE))
-picture("en6/e6_4/e_8.png", 200, 196,
-        at(106, 166, sled(RED), person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT, flip=True, scale=0.8), turn=-22))
+        path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE))
+ROPE = stroke("M-64-28Q-80-60-44-62Q-20-64-10-48", BROWN, 4)
+picture("en6/e6_4/e_8.png", 330, 270,
+        at(196, 262, sled(RED), ROPE,
+           person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT.but(hands=((0.55, 0.45), (0.85, 0.2))), flip=True,
+                  scale=0.8), turn=-24))
 picture(
-    "en6/e6_4/e_4.png", 230, 170,
+    "en6/e6_4/e_4.png", 330, 330,
     at(
-        126, 128, sled(GREEN),
+        150, 300, sled(GREEN),
         person(JUN.wearing(woolly_hat(NAVY)), 84, -42, Pose(((-0.4, -0.9), (0.4, -0.9))), "surprised", flip=True,
-               turn=-88, scale=0.76), turn=-18))
+               turn=-88, scale=0.76), turn=-20))
+# Standing up, and already losing his balance: he tips backwards off the sled all the way down
+TIPPING = Pose(((-0.95, -0.35), (0.75, -0.75)), ((-0.2, 1), (0.45, 0.8)), lean=-8)
 picture(
-    "en6/e6_4/e_1.png", 200, 236,
-    at(110, 214, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 4, -20, SLIP, "surprised", flip=True, scale=0.78),
-       turn=-12))
+    "en6/e6_4/e_1.png", 420, 520,
+    at(232, 486, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 14, -22, TIPPING, "surprised", flip=True,
+                                    scale=0.78, turn=26), turn=-12))
 
 
-@two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 210, 300)
+@two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 230, 232)
 def flagman(i):
-    held = icon("triangular-flag", 14, -22, 56)
-    yield person(DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=held, scale=0.86)
+    held = icon("triangular-flag", 14, -22, 50)
+    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.68)
 
 
-picture("en6/e6_4/e_9.png", 250, 176, at(60, 172, sled(PURPLE), flip=True, scale=0.76),
-        line(BROWN, 3, (112, 150), (160, 118)), person(SORA.wearing(woolly_hat(TEAL)), 192, 174, WALK[0], scale=0.72))
-picture("en6/e6_4/e_5.png", 150, 44, at(76, 38, sled(GREEN)))
-picture("en6/e6_4/e_2.png", 100, 64, at(50, 74, woolly_hat(RED)))
-picture("en6/e6_4/e_3.png", 84, 84, icon("gloves", 42, 42, 84))
+picture("en6/e6_4/e_9.png", 250, 218, at(60, 206, sled(PURPLE), flip=True, scale=0.7),
+        line(BROWN, 3, (108, 186), (168, 150)), person(SORA.wearing(woolly_hat(TEAL)), 196, 214, WALK[0], scale=0.6))
+picture("en6/e6_4/e_5.png", 440, 44, at(356, 38, sled(GREEN)))
+picture("en6/e6_4/e_2.png", 240, 64, at(190, 74, woolly_hat(RED)))
+# The gloves start below the edge, so that their swing carries them up clear of the attendant
+picture("en6/e6_4/e_3.png", 220, 200, icon("gloves", 178, 150, 84))
 speech("bgm/en6/t6_4.mp3", "눈썰매를 타요")
 speech("bgm/en6/6_4_1.mp3", "바르게 앉아서 줄을 꼭 잡아요.")
 speech("bgm/en6/6_4_2.mp3", "다 타면 옆길로 올라가요.")
 speech("bgm/en6/6_4_3_1.mp3", "엎드려서 타면 위험해요.")
-speech("bgm/en6/6_4_3_2.mp3", "부딪혀서 썰매가 날아갔어요!")
+speech("bgm/en6/6_4_3_2.mp3", "쿵, 울타리에 부딪혀서 썰매가 날아가요!")
 speech("bgm/en6/6_4_4_1.mp3", "서서 타는 것도 위험해요.")
-speech("bgm/en6/6_4_4_2.mp3", "앗, 넘어졌어요!")
+speech("bgm/en6/6_4_4_2.mp3", "앗, 넘어져요!")
 speech("bgm/en6/6_4_4_3.mp3", "모자와 장갑이 날아가요.")
 speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.")
 
