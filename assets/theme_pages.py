@@ -232,12 +232,17 @@ speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.
 picture("en7/e7_4/e_bg.jpg", 1280, 800, room(pale(PINK, 0.86), WOOD, 540), at(1170, 410, FRIDGE, scale=3.2),
         window(760, 140, 220, 160, GREEN), at(670, 540, TABLE, scale=2.5), icon("grapes", 620, 458, 70),
         icon("dango", 710, 456, 74))
+# A lollipop in his mouth, its stick pointing out
+IN_THE_MOUTH = (
+    line(GREY, 8, (10, 25), (52, 14)) + line(WHITE, 4, (10, 25), (52, 14))
+    + disc(6, 26, 12, PINK, RED, 3) + stroke("M0 26a6 6 0 1 1 6 6", RED, 2.5)
+)
 
 
 @two_frames("en7/e7_4/e_1.png", "en7/e7_4/e_2.png", 310, 470)
 def gobbling(i):
-    pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.15, -0.3))[i]), lean=0)
-    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, holds=icon("candy", -4, -12, 32))
+    pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.55, 0.1))[i]), lean=0)
+    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
 
 
 @two_frames("en7/e7_4/e_3.png", "en7/e7_4/e_4.png", 330, 484)
@@ -248,7 +253,16 @@ def coughing(i):
 
 frames(["en7/e7_4/e_6.png", "en7/e7_4/e_7.png"], 380, 670,
        lambda i: person(MUM, 190, 664, RUN[i], "surprised", flip=True, scale=1.6))
-picture("en7/e7_4/e_5.png", 180, 172, card(0, 0, 180, 172, RED, pair(thing("candy"), thing("grapes")), "조심해요"))
+# A child at the table, eating small pieces sitting down
+SMALL_PIECES = each(((8, -8), (15, -10), (22, -8), (29, -10), (36, -8), (12, -14), (26, -14), (19, -16)),
+                    lambda spot: path(f"M{spot[0] - 4} {spot[1]}a4 4 0 0 1 8 0Z", PURPLE, dark(PURPLE), 1.5))
+SEATED_EATER = (
+    box(-46, 6, 30, 8, BROWN, 3) + line(BROWN, 5, (-40, 14), (-40, 46))
+    + person(MINA, -30, 8, CHAIR.but(hands=((0.5, 0.3), (0.95, -0.1))), "happy", scale=0.4)
+    + stroke("M2 0V46M46 0V46", dark(BROWN, 0.1), 5) + box(-6, -6, 60, 9, BROWN, 4)
+    + oval(22, -8, 24, 6, WHITE, GREY, 2) + SMALL_PIECES + icon("kitchen-knife", 40, -22, 26, turn=30)
+)
+picture("en7/e7_4/e_5.png", 220, 176, card(0, 0, 220, 176, GREEN, at(4, 0, SEATED_EATER), "작게 잘라 앉아서 먹어요"))
 speech("bgm/en7/t7_4.mp3", "질식을 예방해요")
 speech("bgm/en7/7_4_1.mp3", "사탕을 입에 넣고 뛰어다니면 목에 걸릴 수 있어요.")
 speech("bgm/en7/7_4_2.mp3", "목에 걸리면 기침을 하고 어른에게 알려요.")
