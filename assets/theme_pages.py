@@ -317,8 +317,15 @@ def crouching(i):
 
 picture("en9/e9_3/e_4.png", 250, 250,
         card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
-picture("en9/e9_3/e_7.png", 300, 150, card(0, 0, 300, 150, GREEN, STAIRS, "계단으로\n나가요"))
-picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, CALL_119, "밖에서 전화해요"))
+picture("en9/e9_3/e_7.png", 300, 150,
+        card(0, 0, 300, 150, GREEN, pair(forbidden(thing("elevator")), STAIRS), "계단으로\n나가요"))
+# Out in front of the house, with the smoke behind, the child rings 119
+OUTSIDE_CALLING = (
+    at(-20, -6, cloud(8, -44, 0.3, GREY), thing("house"), icon("fire", 10, 2, 26), scale=0.72)
+    + person(MINA, 30, 50, PHONE, "worried", scale=0.33, holds=at(0, 0, HANDSET, scale=1.4))
+    + at(38, -36, CALL_119, scale=0.34)
+)
+picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, OUTSIDE_CALLING, "밖에서 전화해요"))
 picture("en9/e9_3/e_5.png", 290, 142, card(0, 0, 290, 142, RED, forbidden(thing("house")), "다시 들어가지\n않아요"))
 speech("bgm/en9/t9_3.mp3", "집에 불이 났어요")
 speech("bgm/en9/9_3_1.mp3", "불이야, 하고 크게 외쳐요.")
