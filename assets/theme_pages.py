@@ -342,9 +342,18 @@ SHELTER = (
     + box(750, 456, 130, 160, YELLOW, 8, BROWN, 8)
 )
 SHELTER += each((930, 990), lambda x: box(x - 12, 400, 50, 70, pale(YELLOW, 0.4), 5, BROWN, 5))
+# The door stands open on a lit room, and a teacher waits inside at the window
+SHELTER += (
+    box(758, 464, 114, 152, pale(YELLOW, 0.55), 4)
+    + path("M758 464 720 476V628L758 616Z", YELLOW, BROWN, 6)
+    + cropped(980, 402, 46, 66, person(TEACHER, 1003, 552, WAVE[0], scale=0.42))
+)
+# Nobody shelters under the lone tree
+UNDER_THE_TREE = at(1190, 560, disc(0, 0, 60, None, RED, 9), line(RED, 9, (-42, -42), (42, 42)))
 picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(GRASS, 0.1)),
         path("M0 740 760 612H880L200 800H0Z", pale(BROWN, 0.55)), cloud(200, 180, 1.4, STORM),
-        cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), SHELTER, RAIN)
+        cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), UNDER_THE_TREE, SHELTER,
+        RAIN)
 picture("en10/e10_5/e_1.png", 260, 350, path("M196 236 164 296H190L176 344 226 280H200L222 236Z", pale(YELLOW, 0.35)))
 for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
