@@ -220,51 +220,58 @@ speech("bgm/en5/5_3_3.mp3", "스마트폰이 없으니 자꾸 생각나요.")
 speech("bgm/en5/5_3_4_1.mp3", "어른과 약속한 시간만 봐요.")
 speech("bgm/en5/5_3_4_2.mp3", "밖에서 친구와 뛰어놀면 더 재미있어요.")
 
-# The snow sled
+# The snow sled. Every run ends at the bottom of the page, below and to the right of the attendant; those who ride
+# badly end against the low fence, where the sled, the hat and the gloves then fly up from.
 SNOW_SHADE = pale(BLUE, 0.84)
 picture("en6/e6_4/e_bg.jpg", 1280, 800, box(0, 0, 1280, 800, SKY),
         trees(130, (60, 345), (200, 320), (420, 275), (640, 230), kind="evergreen-tree"),
         path("M0 330Q640 220 1280 60V800H0Z", WHITE),
-        stroke("M1280 150 420 570M1280 215 520 590M1280 110 120 470", SNOW_SHADE, 9), icon("snowman", 1170, 470, 150),
+        stroke("M1280 250 520 632M1280 420 470 722M1280 466 250 720", SNOW_SHADE, 9), icon("snowman", 1200, 600, 130),
         each(((90, 170), (330, 170), (900, 70), (560, 130)), lambda spot: icon("snowflake", *spot, 34)))
 FENCE = (
-    line(ORANGE, 7, (0, 272), (1280, 272))
-    + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 254), (x, 330)))
+    line(ORANGE, 7, (0, 322), (1280, 322))
+    + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 304), (x, 352)))
 )
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
-        path("M0 300Q160 270 320 305T640 305 960 305 1280 295V374H0Z", SNOW_SHADE))
-picture("en6/e6_4/e_8.png", 200, 196,
-        at(106, 166, sled(RED), person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT, flip=True, scale=0.8), turn=-22))
+        path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE))
+ROPE = stroke("M-64-28Q-80-60-44-62Q-20-64-10-48", BROWN, 4)
+picture("en6/e6_4/e_8.png", 330, 270,
+        at(196, 262, sled(RED), ROPE,
+           person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT.but(hands=((0.55, 0.45), (0.85, 0.2))), flip=True,
+                  scale=0.8), turn=-24))
 picture(
-    "en6/e6_4/e_4.png", 230, 170,
+    "en6/e6_4/e_4.png", 330, 330,
     at(
-        126, 128, sled(GREEN),
+        150, 300, sled(GREEN),
         person(JUN.wearing(woolly_hat(NAVY)), 84, -42, Pose(((-0.4, -0.9), (0.4, -0.9))), "surprised", flip=True,
-               turn=-88, scale=0.76), turn=-18))
+               turn=-88, scale=0.76), turn=-20))
+# Standing up, and already losing his balance: he tips backwards off the sled all the way down
+TIPPING = Pose(((-0.95, -0.35), (0.75, -0.75)), ((-0.2, 1), (0.45, 0.8)), lean=-8)
 picture(
-    "en6/e6_4/e_1.png", 200, 236,
-    at(110, 214, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 4, -20, SLIP, "surprised", flip=True, scale=0.78),
-       turn=-12))
+    "en6/e6_4/e_1.png", 420, 520,
+    at(232, 486, sled(BLUE), person(HARU.wearing(woolly_hat(RED)), 14, -22, TIPPING, "surprised", flip=True,
+                                    scale=0.78, turn=26), turn=-12))
 
 
-@two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 210, 300)
+@two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 230, 232)
 def flagman(i):
-    held = icon("triangular-flag", 14, -22, 56)
-    yield person(DAD.wearing(woolly_hat(YELLOW)), 70, 296, WAVE[i], "calm", holds=held, scale=0.86)
+    held = icon("triangular-flag", 14, -22, 50)
+    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.68)
 
 
-picture("en6/e6_4/e_9.png", 250, 176, at(60, 172, sled(PURPLE), flip=True, scale=0.76),
-        line(BROWN, 3, (112, 150), (160, 118)), person(SORA.wearing(woolly_hat(TEAL)), 192, 174, WALK[0], scale=0.72))
-picture("en6/e6_4/e_5.png", 150, 44, at(76, 38, sled(GREEN)))
-picture("en6/e6_4/e_2.png", 100, 64, at(50, 74, woolly_hat(RED)))
-picture("en6/e6_4/e_3.png", 84, 84, icon("gloves", 42, 42, 84))
+picture("en6/e6_4/e_9.png", 250, 218, at(60, 206, sled(PURPLE), flip=True, scale=0.7),
+        line(BROWN, 3, (108, 186), (168, 150)), person(SORA.wearing(woolly_hat(TEAL)), 196, 214, WALK[0], scale=0.6))
+picture("en6/e6_4/e_5.png", 440, 44, at(356, 38, sled(GREEN)))
+picture("en6/e6_4/e_2.png", 240, 64, at(190, 74, woolly_hat(RED)))
+# The gloves start below the edge, so that their swing carries them up clear of the attendant
+picture("en6/e6_4/e_3.png", 220, 200, icon("gloves", 178, 150, 84))
 speech("bgm/en6/t6_4.mp3", "눈썰매를 타요")
 speech("bgm/en6/6_4_1.mp3", "바르게 앉아서 줄을 꼭 잡아요.")
 speech("bgm/en6/6_4_2.mp3", "다 타면 옆길로 올라가요.")
 speech("bgm/en6/6_4_3_1.mp3", "엎드려서 타면 위험해요.")
-speech("bgm/en6/6_4_3_2.mp3", "부딪혀서 썰매가 날아갔어요!")
+speech("bgm/en6/6_4_3_2.mp3", "쿵, 울타리에 부딪혀서 썰매가 날아가요!")
 speech("bgm/en6/6_4_4_1.mp3", "서서 타는 것도 위험해요.")
-speech("bgm/en6/6_4_4_2.mp3", "앗, 넘어졌어요!")
+speech("bgm/en6/6_4_4_2.mp3", "앗, 넘어져요!")
 speech("bgm/en6/6_4_4_3.mp3", "모자와 장갑이 날아가요.")
 speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.")
 
@@ -272,12 +279,17 @@ speech("bgm/en6/6_4_5.mp3", "안전 요원의 신호에 따라 앉아서 타요.
 picture("en7/e7_4/e_bg.jpg", 1280, 800, room(pale(PINK, 0.86), WOOD, 540), at(1170, 410, FRIDGE, scale=3.2),
         window(760, 140, 220, 160, GREEN), at(670, 540, TABLE, scale=2.5), icon("grapes", 620, 458, 70),
         icon("dango", 710, 456, 74))
+# A lollipop in his mouth, its stick pointing out
+IN_THE_MOUTH = (
+    line(GREY, 8, (10, 25), (52, 14)) + line(WHITE, 4, (10, 25), (52, 14))
+    + disc(6, 26, 12, PINK, RED, 3) + stroke("M0 26a6 6 0 1 1 6 6", RED, 2.5)
+)
 
 
 @two_frames("en7/e7_4/e_1.png", "en7/e7_4/e_2.png", 310, 470)
 def gobbling(i):
-    pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.15, -0.3))[i]), lean=0)
-    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, holds=icon("candy", -4, -12, 32))
+    pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.55, 0.1))[i]), lean=0)
+    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
 
 
 @two_frames("en7/e7_4/e_3.png", "en7/e7_4/e_4.png", 330, 484)
@@ -288,14 +300,24 @@ def coughing(i):
 
 frames(["en7/e7_4/e_6.png", "en7/e7_4/e_7.png"], 380, 670,
        lambda i: person(MUM, 190, 664, RUN[i], "surprised", flip=True, scale=1.6))
-picture("en7/e7_4/e_5.png", 180, 172, card(0, 0, 180, 172, RED, pair(thing("candy"), thing("grapes")), "조심해요"))
+# A child at the table, eating small pieces sitting down
+SMALL_PIECES = each(((8, -8), (15, -10), (22, -8), (29, -10), (36, -8), (12, -14), (26, -14), (19, -16)),
+                    lambda spot: path(f"M{spot[0] - 4} {spot[1]}a4 4 0 0 1 8 0Z", PURPLE, dark(PURPLE), 1.5))
+SEATED_EATER = (
+    box(-46, 6, 30, 8, BROWN, 3) + line(BROWN, 5, (-40, 14), (-40, 46))
+    + person(MINA, -30, 8, CHAIR.but(hands=((0.5, 0.3), (0.95, -0.1))), "happy", scale=0.4)
+    + stroke("M2 0V46M46 0V46", dark(BROWN, 0.1), 5) + box(-6, -6, 60, 9, BROWN, 4)
+    + oval(22, -8, 24, 6, WHITE, GREY, 2) + SMALL_PIECES + icon("kitchen-knife", 40, -22, 26, turn=30)
+)
+picture("en7/e7_4/e_5.png", 220, 176, card(0, 0, 220, 176, GREEN, at(4, 0, SEATED_EATER), "작게 잘라 앉아서 먹어요"))
 speech("bgm/en7/t7_4.mp3", "질식을 예방해요")
 speech("bgm/en7/7_4_1.mp3", "사탕을 입에 넣고 뛰어다니면 목에 걸릴 수 있어요.")
 speech("bgm/en7/7_4_2.mp3", "목에 걸리면 기침을 하고 어른에게 알려요.")
 speech("bgm/en7/7_4_3.mp3", "포도와 떡은 작게 잘라서 먹어요.")
 speech("bgm/en7/7_4_4.mp3", "음식은 앉아서 꼭꼭 씹어 먹어요.")
 
-# Unwanted touch, in symbols only: the stranger always keeps far off
+# Unwanted touch, in symbols only: an ordinary grown-up, whom the child may well know, keeps far off
+NEIGHBOUR = Who(BROWN, SLATE, adult=True)
 picture("en8/e8_3/e_bg.jpg", 1280, 800, outdoors(470), icon("houses", 150, 370, 230),
         icon("convenience-store", 620, 385, 200), trees(190, (420, 490), (1000, 490), (1190, 500)),
         box(0, 570, 1280, 140, pale(BROWN, 0.6)), flowers((330, 750), (950, 755)))
@@ -311,8 +333,8 @@ def saying_no(i):
 
 
 frames(["en8/e8_3/e_1.png", "en8/e8_3/e_2.png"], 700, 680,
-       lambda i: person(STRANGER, 540, 670, WALK[i], "blank", flip=True, scale=1.55))
-picture("en8/e8_3/e_3.png", 700, 680, person(STRANGER, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
+       lambda i: person(NEIGHBOUR, 540, 670, WALK[i], "calm", flip=True, scale=1.55))
+picture("en8/e8_3/e_3.png", 700, 680, person(NEIGHBOUR, 540, 670, WALK[0].but(nod=10), "worried", scale=1.55))
 picture("en8/e8_3/e_5_1.png", 300, 290, bubble(0, 110, 300, 150, "싫어요!\n안 돼요!", RED, 0.16))
 picture("en8/e8_3/e_7.png", 280, 270,
         card(0, 0, 280, 270, GREEN,
@@ -321,9 +343,9 @@ picture("en8/e8_3/e_6.png", 270, 290,
         card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"))
 speech("bgm/en8/t8_3.mp3", "어른이 몸을 만지려고 해요")
 speech("bgm/en8/8_3_1.mp3", "누가 내 몸을 만지려 하면, 싫다고 크게 말해요.")
-speech("bgm/en8/8_3_2.mp3", "그리고 바로 그 자리를 떠나요.")
-speech("bgm/en8/8_3_3.mp3", "믿을 수 있는 어른에게 꼭 말해요.")
-speech("bgm/en8/8_3_4.mp3", "그건 절대로 내 잘못이 아니에요.")
+speech("bgm/en8/8_3_2.mp3", "아는 사람이라도 똑같이 싫다고 말해요.")
+speech("bgm/en8/8_3_3.mp3", "그리고 바로 그 자리를 떠나요.")
+speech("bgm/en8/8_3_4.mp3", "믿을 수 있는 어른에게 말해요, 절대로 내 잘못이 아니에요.")
 
 # The house fire; the background is shown at 1.2, and the flicker is small and faint
 picture("en9/e9_3/e_bg.jpg", 1280, 800, room(pale(ORANGE, 0.84), WOOD, 520), icon("door", 765, 385, 290),
@@ -342,8 +364,15 @@ def crouching(i):
 
 picture("en9/e9_3/e_4.png", 250, 250,
         card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
-picture("en9/e9_3/e_7.png", 300, 150, card(0, 0, 300, 150, GREEN, STAIRS, "계단으로\n나가요"))
-picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, CALL_119, "밖에서 전화해요"))
+picture("en9/e9_3/e_7.png", 300, 150,
+        card(0, 0, 300, 150, GREEN, pair(forbidden(thing("elevator")), STAIRS), "계단으로\n나가요"))
+# Out in front of the house, with the smoke behind, the child rings 119
+OUTSIDE_CALLING = (
+    at(-20, -6, cloud(8, -44, 0.3, GREY), thing("house"), icon("fire", 10, 2, 26), scale=0.72)
+    + person(MINA, 30, 50, PHONE, "worried", scale=0.33, holds=at(0, 0, HANDSET, scale=1.4))
+    + at(38, -36, CALL_119, scale=0.34)
+)
+picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, OUTSIDE_CALLING, "밖에서 전화해요"))
 picture("en9/e9_3/e_5.png", 290, 142, card(0, 0, 290, 142, RED, forbidden(thing("house")), "다시 들어가지\n않아요"))
 speech("bgm/en9/t9_3.mp3", "집에 불이 났어요")
 speech("bgm/en9/9_3_1.mp3", "불이야, 하고 크게 외쳐요.")
@@ -360,9 +389,18 @@ SHELTER = (
     + box(750, 456, 130, 160, YELLOW, 8, BROWN, 8)
 )
 SHELTER += each((930, 990), lambda x: box(x - 12, 400, 50, 70, pale(YELLOW, 0.4), 5, BROWN, 5))
+# The door stands open on a lit room, and a teacher waits inside at the window
+SHELTER += (
+    box(758, 464, 114, 152, pale(YELLOW, 0.55), 4)
+    + path("M758 464 720 476V628L758 616Z", YELLOW, BROWN, 6)
+    + cropped(980, 402, 46, 66, person(TEACHER, 1003, 552, WAVE[0], scale=0.42))
+)
+# Nobody shelters under the lone tree
+UNDER_THE_TREE = at(1190, 560, disc(0, 0, 60, None, RED, 9), line(RED, 9, (-42, -42), (42, 42)))
 picture("en10/e10_5/e_bg.jpg", 1280, 800, outdoors(560, pale(NAVY, 0.74), dark(GRASS, 0.1)),
         path("M0 740 760 612H880L200 800H0Z", pale(BROWN, 0.55)), cloud(200, 180, 1.4, STORM),
-        cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), SHELTER, RAIN)
+        cloud(520, 200, 1, STORM), cloud(1130, 140, 1.2, STORM), trees(220, (1190, 610)), UNDER_THE_TREE, SHELTER,
+        RAIN)
 picture("en10/e10_5/e_1.png", 260, 350, path("M196 236 164 296H190L176 344 226 280H200L222 236Z", pale(YELLOW, 0.35)))
 for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
