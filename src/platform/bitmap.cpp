@@ -20,11 +20,10 @@ std::span<Pixel> row(SDL_Surface& surface, int y) {
 
 bool isPng(const std::string& bytes) { return bytes.starts_with("\x89PNG"); }
 
-SurfaceHandle surfaceOf(Size size) {
-  return SurfaceHandle{
-      required(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
-                                              SDL_PIXELFORMAT_RGBA32),
-               "no room")};
+SurfaceHandle surfaceOf(Size size, Uint32 format) {
+  return SurfaceHandle{required(
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32, format),
+      "no room")};
 }
 
 // Smooth scaling mixes in the colour of fully transparent pixels, which is black as a rule. Giving them the
@@ -57,14 +56,16 @@ Size measurePicture(const std::string& bytes) {
 }
 
 Bitmap decodePicture(const std::string& bytes) {
-  Bitmap bitmap{surfaceOf(measurePicture(bytes))};
+  const Size size = measurePicture(bytes);
   if (isPng(bytes)) {
+    Bitmap bitmap{surfaceOf(size, SDL_PIXELFORMAT_RGBA32)};
     decodePng(bytes, *bitmap.pixels);
     bitmap.solid = spreadEdgeColours(*bitmap.pixels);
-  } else {
-    bitmap.doubtful = decodeJpeg(bytes, *bitmap.pixels);
-    bitmap.solid = true;
+    return bitmap;
   }
+  // Three bytes a pixel: a page's pictures can wait a while for the painter.
+  Bitmap bitmap{surfaceOf(size, SDL_PIXELFORMAT_RGB24), true};
+  bitmap.doubtful = decodeJpeg(bytes, *bitmap.pixels);
   return bitmap;
 }
 

@@ -7,7 +7,7 @@
 
 namespace book {
 
-// Decoded pixels: red, green, blue and alpha bytes, which a texture takes as they are.
+// Decoded pixels: red, green and blue bytes, with or without alpha after them.
 struct Bitmap {
   SurfaceHandle pixels;
   bool solid = false;     // no pixel is transparent

@@ -72,7 +72,7 @@ bool decodeJpeg(const std::string& bytes, SDL_Surface& surface) {
   bool leftOver = false;
   Decoder(bytes).read([&](jpeg_decompress_struct& jpeg) {
     const long inHeader = jpeg.err->num_warnings;
-    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg.out_color_space = JCS_RGB;
     jpeg_start_decompress(&jpeg);
     for (int y = 0; y < surface.h; ++y) {
       JSAMPROW row = rowOf(surface, y);

@@ -1,8 +1,24 @@
 #include "platform/textures.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace book {
+
+namespace {
+
+// In strips, so that pixels which need converting pass through a small buffer instead of a second whole copy.
+bool fill(SDL_Texture& texture, const SDL_Surface& surface) {
+  constexpr int stripHeight = 32;
+  for (int y = 0; y < surface.h; y += stripHeight) {
+    const SDL_Rect strip{0, y, surface.w, std::min(stripHeight, surface.h - y)};
+    const Uint8* pixels = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    if (SDL_UpdateTexture(&texture, &strip, pixels, surface.pitch) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void Textures::setScale(double scale) {
   if (std::exchange(scale_, scale) != scale) letterings_.clear();
@@ -32,7 +48,7 @@ const Texture& Textures::of(const Text& text, double width) {
 Texture Textures::upload(SDL_Surface& surface, bool solid, const std::string& name) {
   TextureHandle handle{
       SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
-  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch) != 0) {
+  if (!handle || !fill(*handle, surface)) {
     log_.warn(SdlError("cannot show " + name).what());
     return {};
   }

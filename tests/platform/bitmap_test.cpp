@@ -92,10 +92,11 @@ std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressi
 }
 
 Rgba middleOf(const Bitmap& bitmap) {
-  const SDL_Surface& surface = *bitmap.pixels;
+  SDL_Surface& surface = *bitmap.pixels;
+  const int bytes = surface.format->BytesPerPixel;
   const Uint8* pixel = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{height / 2} * surface.pitch +
-                       std::ptrdiff_t{width / 2} * 4;
-  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+                       std::ptrdiff_t{width / 2} * bytes;
+  return {pixel[0], pixel[1], pixel[2], bytes == 4 ? pixel[3] : SDL_ALPHA_OPAQUE};
 }
 
 MATCHER_P2(IsAbout, colour, tolerance, "") {
