@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/painter.h"
+#include "support/canvas.h"
 #include "support/reader.h"
 
 namespace book {
@@ -36,24 +36,19 @@ class PaintingOver {
     for (auto draw = draws.begin() + static_cast<std::ptrdiff_t>(from); draw != draws.end(); ++draw) {
       kept.push_back(*draw);
       if (const auto* image = std::get_if<const Image*>(&draw->look)) {
-        kept.back().look = &pictures_.load((*image)->file);  // this painter's own copy
+        kept.back().look = &canvas_.pictures.load((*image)->file);  // this painter's own copy
       }
     }
-    pictures_.finishLoading();
-    painter_.paint({kept}, {designSize, designSize});
-    SDL_RenderFlush(renderer_.get());
-    const auto* pixels = static_cast<const Uint32*>(canvas_->pixels);
-    return {pixels, pixels + static_cast<std::size_t>(canvas_->w * canvas_->h)};
+    canvas_.pictures.finishLoading();
+    canvas_.painter.paint({kept}, {designSize, designSize});
+    SDL_RenderFlush(canvas_.renderer.get());
+    const SDL_Surface& painted = *canvas_.surface;
+    const auto* pixels = static_cast<const Uint32*>(painted.pixels);
+    return {pixels, pixels + static_cast<std::size_t>(painted.w * painted.h)};
   }
 
  private:
-  RecordedLog log_;
-  AssetFolder assets_;
-  Font font_{assets_};
-  PictureStore pictures_{assets_, log_.log};
-  SurfaceHandle canvas_{SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGB888)};
-  RendererHandle renderer_{SDL_CreateSoftwareRenderer(canvas_.get())};
-  Painter painter_{*renderer_, pictures_, font_, log_.log};
+  Canvas canvas_{1280, 800};
 };
 
 // Where two paintings differ, in design units, or nothing when they are the same.

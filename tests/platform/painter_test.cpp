@@ -1,5 +1,6 @@
 #include "platform/painter.h"
 
+#include "support/canvas.h"
 #include "support/reader.h"
 
 namespace book {
@@ -18,8 +19,10 @@ Draw placed(Look look, Rect where) {
 }
 
 // The view is square, so there is a band above and below; a design unit is half a pixel.
-class PainterTest : public testing::Test {
+class PainterTest : public testing::Test, protected Canvas {
  protected:
+  PainterTest() : Canvas(640, 640) {}
+
   void paint(const Frame& frame) {
     pictures.finishLoading();
     painter.paint(frame, {designSize, {640, 640}});
@@ -30,7 +33,7 @@ class PainterTest : public testing::Test {
     const auto index =
         static_cast<std::size_t>((120 + (800 - design.y) / 2)) * 640 + static_cast<std::size_t>(design.x / 2);
     Colour colour;
-    SDL_GetRGB(static_cast<const Uint32*>(canvas->pixels)[index], canvas->format, &colour.red, &colour.green,
+    SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[index], surface->format, &colour.red, &colour.green,
                &colour.blue);
     return colour;
   }
@@ -46,14 +49,6 @@ class PainterTest : public testing::Test {
   void paintRedToBlue(TransitionKind kind, double progress) {
     paint({{placed(blue, designArea)}, {placed(red, designArea)}, kind, progress});
   }
-
-  RecordedLog recorded;
-  AssetFolder assets;
-  Font font{assets};
-  PictureStore pictures{assets, recorded.log};
-  SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, 640, 640, 32, SDL_PIXELFORMAT_RGB888)};
-  RendererHandle renderer{SDL_CreateSoftwareRenderer(canvas.get())};
-  Painter painter{*renderer, pictures, font, recorded.log};
 };
 
 TEST_F(PainterTest, NothingIsPaintedInTheBandsOrOutsideAClip) {
