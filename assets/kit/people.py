@@ -47,13 +47,6 @@ def woolly_hat(colour):
     )
 
 
-_DISGUISE = (
-    path("M-40-22Q-36-58 0-58T40-22Z", SLATE)
-    + line(dark(SLATE), 9, (-54, -22), (58, -22))
-    + each((-22, 10), lambda x: box(x, -6, 26, 18, INK, 7))
-    + line(INK, 3, (-30, -2), (40, -2))
-)
-
 MINA = Who(PINK, PURPLE, "pigtails")
 JUN = Who(BLUE, NAVY)
 SORA = Who(YELLOW, TEAL, "bob")
@@ -63,7 +56,6 @@ DAD = Who(TEAL, NAVY, adult=True)
 TEACHER = Who(PURPLE, SLATE, "bob", adult=True)
 DOCTOR = Who("#DDEBF7", TEAL, "bob", adult=True,
              hat=box(-26, -58, 52, 26, WHITE, 6, GREY, 2) + stroke("M0-52v14M-7-45h14", GREEN, 5))
-STRANGER = Who(GREY, SLATE, adult=True, hat=_DISGUISE)
 
 STAND = Pose()
 WAVE = (Pose(((-0.3, 0.92), (0.75, -0.65))), Pose(((-0.3, 0.92), (0.95, -0.2))))
