@@ -1,10 +1,7 @@
 """Story mode: the selection, the two interstitials and the pages of stories 1 and 2."""
 
 from kit import *
-from kit.noises import bell
-from synth import mix
-
-BICYCLE_BELL = mix(*((start + 0.05 * i, 0.8**i * bell(2100)) for start in (0.3, 0.75) for i in range(4)))
+from kit.noises import bicycle_bell
 
 # The selection
 picture(
@@ -141,7 +138,7 @@ picture("story/s2/ss_1.png", 220, 300, person(TEACHER, 116, 296, WAVE[0], flip=T
 
 speech("bgm/s2/t2.mp3", "통학 버스에서 내려요")
 speech("bgm/s2/s2_1.mp3", "다 왔다!", pace=175)
-speech("bgm/s2/s2_3.mp3", "살피지 않고 뛰어내려요.", over=BICYCLE_BELL)
+speech("bgm/s2/s2_3.mp3", "살피지 않고 뛰어내려요.", over=bicycle_bell())
 speech("bgm/s2/s2_2.mp3", "자전거에 깜짝 놀라 넘어졌어요.")
 speech("bgm/s2/s2_4.mp3", "버스에서 갑자기 뛰어나가면 위험해요.")
 speech("bgm/s2/s2_5.mp3", "멈춰 서서 자전거가 오는지 살펴요.")

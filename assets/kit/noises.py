@@ -25,9 +25,8 @@ def giggle(hertz):
     return mix(*((0.15 * i, cry(0.11, hertz * (1.1 - 0.04 * i), hertz * (0.95 - 0.04 * i))) for i in range(5)))
 
 
-def engine(duration):
-    hum = tone(duration, 70, 110, 120, 80, overtones=(1, 0.8, 0.6, 0.5, 0.3)) + 0.5 * noise(duration, 100, 700)
-    return shaped(hum, 0, 0.7, 1, 0.5, 0)
+def bicycle_bell():
+    return mix(*((start + 0.05 * i, 0.8**i * bell(2100)) for start in (0.3, 0.75) for i in range(4)))
 
 
 def slide_whistle(duration):
