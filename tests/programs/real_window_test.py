@@ -102,6 +102,8 @@ class RealWindow(unittest.TestCase):
         self.see_background("story/s1/bg.jpg", 80, 100, 420, 350)
         self.hear("bgm/s1/t1.mp3")
         self.see_background("story/s1/bg.jpg", 0, 0, 500, 90)  # the bar has slid away
+        # A cue that falls due during the flip still sounds, over the next page's tune: switch just after one.
+        self.hear("bgm/s1/s01_04.mp3")
         self.window.click(628, 780)
         self.window.click(1100, 760)
         self.see("story/s_t.png", 300, 720)
