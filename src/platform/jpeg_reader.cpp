@@ -1,4 +1,4 @@
-// On libjpeg itself, which names every warning. TurboJPEG tells only the first, so a harmless one could hide the rest.
+// On libjpeg itself, which names every warning. TurboJPEG reports one at most, so a harmless one could hide the rest.
 #include "platform/jpeg_reader.h"
 
 #include <array>
