@@ -11,8 +11,13 @@ picture("intro/intro_o2.png", 300, 290, icon("shield", 150, 145, 300), tick(150,
 picture("intro/intro_o3.png", 220, 220, icon("glowing-star", 110, 110, 210))
 picture("intro/intro_o4.png", 1300, 440, icon("open-book", 540, 280, 420), person(JUN, 980, 436, CHEER, scale=1.95),
         icon("teddy-bear", 1200, 345, 190))
-for name in ("intro/lite.png", "main/lite2.png"):
-    picture(name, 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"))
+picture("intro/lite.png", 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"))
+# On the main menu the edition is a flat ribbon, with no rim or base that would make it look like a button
+TAIL = path("M-178 38H-128V124H-178L-154 81Z", dark(PINK, 0.3)) + path("M-150 112H-128V124Z", dark(PINK, 0.55))
+EDITION_RIBBON = (
+    TAIL + at(0, 0, TAIL, flip=True) + box(-150, 16, 300, 96, dark(PINK, 0.12)) + text("맛보기", 0, 64, 62, WHITE)
+)
+picture("main/lite2.png", 360, 140, at(180, 0, EDITION_RIBBON))
 
 # The main menu
 picture("main/e_m_bg.jpg", 1280, 800, outdoors(420), cloud(620, 190, 0.7), cloud(1130, 220, 0.9),

@@ -307,7 +307,7 @@ SEATED_EATER = (
     box(-46, 6, 30, 8, BROWN, 3) + line(BROWN, 5, (-40, 14), (-40, 46))
     + person(MINA, -30, 8, CHAIR.but(hands=((0.5, 0.3), (0.95, -0.1))), "happy", scale=0.4)
     + stroke("M2 0V46M46 0V46", dark(BROWN, 0.1), 5) + box(-6, -6, 60, 9, BROWN, 4)
-    + oval(22, -8, 24, 6, WHITE, GREY, 2) + SMALL_PIECES + icon("kitchen-knife", 40, -22, 26, turn=30)
+    + oval(22, -8, 24, 6, WHITE, GREY, 2) + SMALL_PIECES
 )
 picture("en7/e7_4/e_5.png", 220, 176, card(0, 0, 220, 176, GREEN, at(4, 0, SEATED_EATER), "작게 잘라 앉아서 먹어요"))
 speech("bgm/en7/t7_4.mp3", "질식을 예방해요")
@@ -413,8 +413,12 @@ def with_umbrella(i):
     yield person(MINA, 70, 228, pose, "worried", scale=0.8)
 
 
-frames(["en10/e10_5/e_5.png", "en10/e10_5/e_4.png"], 190, 180,
-       lambda i: person(MINA, 74, 178, RUN[i], "calm", scale=0.8))
+# Without the umbrella she hurries in, worried, leaning into her run
+@two_frames("en10/e10_5/e_5.png", "en10/e10_5/e_4.png", 190, 180)
+def hurrying_in(i):
+    yield each((70, 94, 118), lambda y: line(pale(SLATE, 0.3), 5, (6 + 14 * i, y), (26 + 14 * i, y)))
+    yield person(MINA, 78, 178, RUN[i].but(lean=RUN[i].lean + 8), "worried", scale=0.8)
+    yield icon("sweat-droplets", 150, 26 + 4 * i, 34)
 picture("en10/e10_5/e_6.png", 124, 124, icon("umbrella", 62, 62, 124))
 speech("bgm/en10/t10_5.mp3", "번개가 쳐요")
 speech("bgm/en10/10_5_1.mp3", "천둥소리가 나면 건물 안으로 가요.")

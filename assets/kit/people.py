@@ -86,6 +86,7 @@ _MOODS = {
     "cough": _SHUT_EYES + oval(6, 25, 7, 7, _MOUTH),
     "cry": _SHUT_EYES + path("M-4 30a9 10 0 0 1 18 0Z", _MOUTH) + each((-20, 30), lambda x: oval(x, 17, 4, 7, WATER)),
     "blank": _OPEN_EYES + stroke("M-2 24h14", INK, 3),
+    "attentive": _OPEN_EYES + stroke("M-16-9q6-4 12 0M14-9q6-4 12 0", INK, 2.5) + stroke("M0 24h10", INK, 3),
 }
 _HAIR = "#4A3238"
 _BACK_HAIR = {
