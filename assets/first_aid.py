@@ -7,10 +7,10 @@ from kit import *
 NOSEBLEED = oval(8, 17, 2, 3.4, RED)
 
 
-def calling(x, y, phase, who=MUM, scale=1.5, pose=PHONE):
-    """An adult on the telephone to 119, concerned in both frames."""
-    badge = at(x + 105 * scale, y - 295 * scale, CALL_119, scale=scale * (0.8 + 0.12 * phase))
-    return person(who, x, y, pose, "worried", holds=at(0, -8, HANDSET), scale=scale) + badge
+def calling(x, y, phase, who=MUM, scale=1.5, pose=PHONE, flip=False):
+    """An adult on the telephone to 119, concerned in both frames, with the badge on the side they face."""
+    badge = at(x + (-105 if flip else 105) * scale, y - 295 * scale, CALL_119, scale=scale * (0.8 + 0.12 * phase))
+    return person(who, x, y, pose, "worried", holds=at(0, -8, HANDSET), flip=flip, scale=scale) + badge
 
 
 def bust(who, x, y, scale, pose=STAND, mood="calm", **details):
@@ -67,30 +67,36 @@ def coughing(i):
     yield bubble(270, 80, 240, 96, "콜록콜록!", BLUE)
 
 
-@two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 640, 620)
+# Wider than the pair needs: the page places its top-left corner, and Mum stands in the room to its right
+@two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
+    """Dad strikes Jun's back while Mum calls 119 at once."""
     pose = Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10)
     yield person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
     yield person(DAD, 160, 610, pose, "worried", scale=1.5)
     yield puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90)
+    yield calling(720, 610, i, flip=True, scale=1.3)
 
 
 @two_frames("aid/aid2/p_5.png", "aid/aid2/p_4.png", 740, 650)
-def helping_until_help_comes(i):
-    """Dad calls 119 with one hand and keeps the other on Jun's back."""
-    kneels = Pose(((0.97, 0.42 + 0.1 * i), (0.18, -0.42)), ((-0.5, 0.62), (0.3, 0.66)), 10)
-    yield person(JUN, 225, 640, Pose(((0.9, 0.45), (0.7, 0.65)), lean=58), "cough", scale=1.5)
-    yield puffs(390, 530, i, turn=45)
-    yield calling(120, 640, i, DAD, pose=kneels)
-    yield icon("ambulance", 620 - 16 * i, 560, 200)
+def abdominal_thrusts(i):
+    """Kneeling behind Jun, Dad pulls his fists in and up above the navel; Mum is still on the telephone to 119."""
+    hug = Pose(((0.7, 0.8 - 0.1 * i), (0.76, 0.78 - 0.1 * i)), ((-0.6, 0.45), (-0.3, 0.5)), 10)
+    yield icon("ambulance", 600 - 16 * i, 590, 120)
+    yield calling(510, 640, i, flip=True, scale=1.25)
+    yield person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
+    yield person(DAD, 165, 640, hug, "worried", scale=1.5)
+    yield arrow(340, 560, 40, ORANGE, -110) + puffs(360, 440, i, turn=-10) if i else ""
+
+
 speech("bgm/aid/t2.mp3", "질식")
 speech("bgm/aid/2_1.mp3", "음식이 목에 걸리면 숨쉬기가 힘들어요.")
 speech("bgm/aid/2_2.mp3", "곧바로 어른에게 알려요.")
 speech("bgm/aid/2_3.mp3", "기침을 할 수 있으면 계속 세게 기침해요.")
-speech("bgm/aid/2_4.mp3", "기침이 안 나오면 어른이 등을 두드려 줘요.")
-speech("bgm/aid/2_5.mp3", "걸린 것이 나올 때까지 여러 번 두드려요.")
-speech("bgm/aid/2_6.mp3", "숨을 못 쉬면 바로 일일구에 전화해요.")
-speech("bgm/aid/2_7.mp3", "구급대원이 올 때까지 어른이 계속 도와줘요.")
+speech("bgm/aid/2_4.mp3", "기침도 말도 숨쉬기도 못 하면, 바로 일일구에 전화해요.")
+speech("bgm/aid/2_5.mp3", "어른은 등을 세게 여러 번 두드려요.")
+speech("bgm/aid/2_6.mp3", "등 두드리기와 배 밀어 올리기를 번갈아 해요.")
+speech("bgm/aid/2_7.mp3", "걸린 것이 나오거나 구급대원이 올 때까지 계속해요.")
 
 # Nosebleed
 HAIR = "#4A3238"

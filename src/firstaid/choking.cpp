@@ -1,4 +1,4 @@
-// A child with something stuck in the throat keeps coughing; an adult gives back blows and calls for help.
+// A child chokes and coughs; one adult calls 119 while the other gives back blows and abdominal thrusts.
 #include "blocks/storyboard.h"
 #include "firstaid/book_frame.h"
 #include "firstaid/firstaid.h"
@@ -8,7 +8,7 @@ namespace book {
 bool AidBook2::setUp() {
   const Step cough = animation({"aid/aid2/p_7.png", "aid/aid2/p_6.png"}, 0.5);
   const Step backBlows = animation({"aid/aid2/p_3.png", "aid/aid2/p_2.png"}, 0.5);
-  const Step callForHelp = animation({"aid/aid2/p_4.png", "aid/aid2/p_5.png"}, 0.5);
+  const Step thrusts = animation({"aid/aid2/p_4.png", "aid/aid2/p_5.png"}, 0.5);
 
   const TimedPicture action1{{.file = "aid/aid2/p_1.png", .anchor = topLeft, .at = {460, 650}, .opacity = 1, .z = 2},
                              {fadeIn(0.8), delay(12), fadeOut(0.8)}};
@@ -19,7 +19,7 @@ bool AidBook2::setUp() {
   const TimedPicture action4{{.file = "aid/aid2/p_2.png", .anchor = topLeft, .at = {394, 760}, .opacity = 1, .z = 6},
                              {delay(23), fadeIn(0.8), repeat(backBlows, 8), delay(2), fadeOut(0.8)}};
   const TimedPicture action5{{.file = "aid/aid2/p_5.png", .anchor = topLeft, .at = {443, 788}, .opacity = 1, .z = 6},
-                             {delay(35), fadeIn(0.8), repeat(callForHelp, 10)}};
+                             {delay(35), fadeIn(0.8), repeat(thrusts, 10)}};
 
   const Cue title{0, "bgm/aid/t2.mp3"};
   const Cue nare1{3, "bgm/aid/2_1.mp3", 0.8};
