@@ -38,13 +38,13 @@ picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22)
         icon("sweat-droplets", 56, 410, 64, flip=True))
 picture("aid/aid1/p_6.png", 750, 336, icon("stopwatch", 250, 52, 92), text("20분", 350, 58, 48, INK),
         card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
-        card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"))
+        card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"), fills=True)
 GAUZE = box(-24, -20, 48, 40, WHITE, 4, GREY, 2) + stroke("M-8-20v40M8-20v40M-24 0h48", pale(GREY, 0.4), 2)
 picture("aid/aid1/p_9.png", 720, 460, box(5, 5, 710, 450, pale(GREEN, 0.9), 44, GREEN, 10),
         at(300, 250, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), scale=0.5),
         person(MUM, 150, 432, POINT.but(hands=((-0.3, 0.9), (0.9, 0.55))), "worried",
                holds=at(10, 16, GAUZE, scale=1.5), scale=1.28),
-        at(610, 130, CALL_119, scale=1.9))
+        at(610, 130, CALL_119, scale=1.9), fills=True)
 speech("bgm/aid/t1.mp3", "화상")
 speech("bgm/aid/a1_1.mp3", "데었을 때는 바로 흐르는 시원한 물에 식혀요.")
 speech("bgm/aid/a1_2.mp3", "물에 이십 분쯤 식히고, 얼음은 대지 않아요.")
@@ -57,7 +57,7 @@ picture("aid/aid2/p_1.png", 620, 370, person(JUN, 130, 366, CLUTCH, "surprised",
         icon("candy", 222, 110, 56),
         person(DAD, 420, 366, WALK[0].but(hands=((-0.55, 0.75), (0.95, 0.3)), lean=8), "worried", flip=True,
                scale=1.14))
-picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"))
+picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"), fills=True)
 
 
 @two_frames("aid/aid2/p_6.png", "aid/aid2/p_7.png", 520, 620)
@@ -176,7 +176,7 @@ TIPPED_BACK = side_child(HARU, -4, 50, -12, -38, "worried", pinch=True, scale=0.
 picture("aid/aid3/p_3.png", 780, 420,
         card(0, 0, 370, 420, GREEN, LEANING, "앞으로 숙여요"), tick(316, 56, 84),
         card(410, 0, 370, 420, RED, TIPPED_BACK, "뒤로 젖히지 않아요"),
-        cross(726, 56, 84))
+        cross(726, 56, 84), fills=True)
 
 
 @two_frames("aid/aid3/p_4.png", "aid/aid3/p_5.png", 560, 420)
@@ -203,10 +203,10 @@ speech("bgm/aid/a3_6.mp3", "피가 많이 나거나 어지러우면 일일구에
 HOLD_ARM = ((0.75, 0.5), (0.05, 0.5))
 picture("aid/aid4/p_1.png", 400, 460, person(MINA, 160, 430, SIT.but(hands=HOLD_ARM), "cry", scale=2.3),
         icon("dizzy", 330, 270, 70))
-picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-hand-light"), "움직이지 않아요"))
-picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"))
+picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-hand-light"), "움직이지 않아요"), fills=True)
+picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"), fills=True)
 picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thing("flexed-biceps-light")),
-                                           "억지로 펴지 않아요"))
+                                           "억지로 펴지 않아요"), fills=True)
 def supporting_hand(x, y):
     """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side."""
     def skin(colour, extra):

@@ -12,7 +12,7 @@ picture("intro/intro_o3.png", 220, 220, icon("glowing-star", 110, 110, 210))
 picture("intro/intro_o4.png", 1300, 440, icon("open-book", 540, 280, 420), person(JUN, 980, 436, CHEER, scale=1.95),
         icon("teddy-bear", 1200, 345, 190))
 for name in ("intro/lite.png", "main/lite2.png"):
-    picture(name, 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"))
+    picture(name, 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"), fills=True)
 
 # The main menu
 picture("main/e_m_bg.jpg", 1280, 800, outdoors(420), cloud(620, 190, 0.7), cloud(1130, 220, 0.9),

@@ -27,14 +27,14 @@ for number, (colour, art, caption) in enumerate(STORIES, 1):
 # The interstitials
 picture("story/s_bg.jpg", 1280, 800, dotted(GREEN), person(MINA, 1020, 720, CHEER, scale=1.7),
         icon("rainbow", 190, 650, 220))
-picture("story/s_t.png", 680, 120, banner(0, 0, 680, 120, GREEN, "이렇게 하면 안전해요"))
+picture("story/s_t.png", 680, 120, banner(0, 0, 680, 120, GREEN, "이렇게 하면 안전해요"), fills=True)
 picture("story/s.png", 640, 340, box(5, 5, 630, 330, WHITE, 40, GREEN, 10),
-        icon("smiling-face-with-smiling-eyes", 190, 170, 250), tick(470, 170, 200))
+        icon("smiling-face-with-smiling-eyes", 190, 170, 250), tick(470, 170, 200), fills=True)
 picture("story/a_bg.jpg", 1280, 800, dotted(RED), person(JUN, 1020, 720, SLIP, "surprised", scale=1.7, flip=True),
         icon("construction", 190, 650, 200))
-picture("story/a_t.png", 680, 120, banner(0, 0, 680, 120, RED, "이렇게 하면 위험해요"))
+picture("story/a_t.png", 680, 120, banner(0, 0, 680, 120, RED, "이렇게 하면 위험해요"), fills=True)
 picture("story/a.png", 640, 340, box(5, 5, 630, 330, WHITE, 40, RED, 10), icon("warning", 190, 170, 250),
-        cross(470, 170, 200))
+        cross(470, 170, 200), fills=True)
 
 # Story 1: the kindergarten
 BUNTING = each(range(16), lambda i: path(f"M{i * 80 + 8} 0h64l-32 52Z", pale((RED, YELLOW, GREEN, BLUE)[i % 4], 0.3)))
