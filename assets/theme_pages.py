@@ -127,7 +127,7 @@ def fallen_rider(i):
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
        lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True)
        + icon("butterfly", 132, 40 + 8 * i, 46, flip=True, turn=-10 * i))
-picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
+picture("en3/e3_4/e8.png", 380, 346, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
         icon("dizzy", 290, 90, 56), icon("butterfly", 110, 30, 46, flip=True, turn=-20))
 picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"), fills=True)
 picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"), fills=True)
@@ -235,7 +235,7 @@ FENCE = (
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
         path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE), runs_off="left right bottom")
 ROPE = stroke("M-64-28Q-80-60-44-62Q-20-64-10-48", BROWN, 4)
-picture("en6/e6_4/e_8.png", 330, 270,
+picture("en6/e6_4/e_8.png", 330, 288,
         at(196, 262, sled(RED), ROPE,
            person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT.but(hands=((0.55, 0.45), (0.85, 0.2))), flip=True,
                   scale=0.8), turn=-24))
@@ -256,7 +256,7 @@ picture(
 @two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 230, 232)
 def flagman(i):
     held = icon("triangular-flag", 14, -22, 50)
-    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.68)
+    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.66)
 
 
 picture("en6/e6_4/e_9.png", 250, 218, at(60, 206, sled(PURPLE), flip=True, scale=0.7),
@@ -289,7 +289,7 @@ IN_THE_MOUTH = (
 @two_frames("en7/e7_4/e_1.png", "en7/e7_4/e_2.png", 310, 470)
 def gobbling(i):
     pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.55, 0.1))[i]), lean=0)
-    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
+    yield person(JUN, 154, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
 
 
 @two_frames("en7/e7_4/e_3.png", "en7/e7_4/e_4.png", 330, 484)
