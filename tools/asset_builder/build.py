@@ -54,8 +54,9 @@ def build(output, sources=SOURCES):
     # Beside the assets rather than among them: the test that keeps these sides out of sight reads it.
     listing = "".join(f"{name} {' '.join(sides)}\n" for name, sides in sorted(edges.running_off.items()))
     output.with_name(output.name + "-running-off.txt").write_text(listing)
-    refused = [f"assets: {name} is cut off at the {', '.join(sides)} edge of its canvas: keep the drawing inside, "
-               "or declare that it fills the canvas or runs off there" for name, sides in cuts.items() if sides]
+    refused = [f"assets: {name} is cut off at the {' and '.join(sides)} edge{'s' * (len(sides) > 1)} of its canvas: "
+               "keep the drawing inside, or declare that it fills the canvas or runs off there"
+               for name, sides in cuts.items() if sides]
     if refused:
         sys.exit("\n".join(refused))
 
