@@ -36,7 +36,7 @@ picture("aid/aid1/p_2.png", 480, 428,
 BLISTER = disc(6, -2, 13, "#FFF1E6", pale(RED, 0.35), 3) + oval(2, -7, 4, 3, WHITE)
 picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), BLISTER))
 picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75),
-        cropped(14, 0, 266, 640, at(74, 170, FAUCET, scale=2)), box(6, 118, 26, 64, SLATE, 9),
+        cropped(14, 0, 266, 640, at(74, 170, FAUCET, scale=2)), box(6, 118, 26, 64, SLATE, 9),  # from the wall
         stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
         icon("sweat-droplets", 56, 410, 64, flip=True))
 picture("aid/aid1/p_6.png", 750, 336, icon("stopwatch", 250, 52, 92), text("20분", 350, 58, 48, INK),
@@ -163,6 +163,9 @@ def side_child(who, x, y, lean=0, nod=0, mood="blank", pinch=False, breath=None,
 
 
 DRIP = path("M0 0C-5 8-6 12-6 15A6 6 0 0 0 6 15C6 12 5 8 0 0Z", RED)
+# A white mount with a rounded window, on the white page, so that the two half figures read as a framed picture
+FRAMED = path("M0 0H760V420H0ZM40 6A34 34 0 0 0 6 40V380A34 34 0 0 0 40 414H720A34 34 0 0 0 754 380V40A34 34 0 0 0 "
+              "720 6Z", WHITE) + box(6, 6, 748, 408, None, 34, GREEN, 6)
 
 
 def child_with_a_nosebleed(i):
@@ -173,9 +176,6 @@ def child_with_a_nosebleed(i):
     return mum + child + FRAMED + bubble(268, 20, 190, 86, "코피 나요!", RED, 0.15)
 
 
-# A white mount with a rounded window, on the white page, so that the two half figures read as a framed picture
-FRAMED = path("M0 0H760V420H0ZM40 6A34 34 0 0 0 6 40V380A34 34 0 0 0 40 414H720A34 34 0 0 0 754 380V40A34 34 0 0 0 "
-              "720 6Z", WHITE) + box(6, 6, 748, 408, None, 34, GREEN, 6)
 for index, name in enumerate(["aid/aid3/p_1.png", "aid/aid3/p_2.png"]):
     picture(name, 760, 420, child_with_a_nosebleed(index), fills=True)
 LEANING = side_child(HARU, -14, 50, 16, 12, "blank", pinch=True, scale=0.4)

@@ -127,6 +127,7 @@ def fallen_rider(i):
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
        lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True)
        + icon("butterfly", 132, 40 + 8 * i, 46, flip=True, turn=-10 * i))
+# It hangs from its top left corner, so the room below for the front wheel moves nothing
 picture("en3/e3_4/e8.png", 380, 346, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
         icon("dizzy", 290, 90, 56), icon("butterfly", 110, 30, 46, flip=True, turn=-20))
 picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"), fills=True)
@@ -209,7 +210,8 @@ def with_the_phone(i):
 picture("en5/e5_3/e3_5.png", 380, 350,
         person(HARU, 190, 326, SIT.but(hands=CHEER.hands), "worried", scale=1.85, flip=True))
 picture("en5/e5_3/e3_1.png", 300, 250,
-        card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"), fills=True)
+        card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"),
+        fills=True)
 picture("en5/e5_3/e3_2.png", 236, 226,
         card(0, 0, 236, 226, GREEN, pair(thing("alarm-clock"), thing("soccer-ball")), "시간을 정해요"), fills=True)
 speech("bgm/en5/t5_3.mp3", "스마트폰이 없으면 불안해요")
@@ -235,6 +237,7 @@ FENCE = (
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
         path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE), runs_off="left right bottom")
 ROPE = stroke("M-64-28Q-80-60-44-62Q-20-64-10-48", BROWN, 4)
+# It hangs from its top left corner, so the room below for the sled moves nothing
 picture("en6/e6_4/e_8.png", 330, 288,
         at(196, 262, sled(RED), ROPE,
            person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT.but(hands=((0.55, 0.45), (0.85, 0.2))), flip=True,

@@ -2,7 +2,9 @@
 
 A picture may declare that it fills its canvas, as a button, a card or a banner does whose flat sides lie along the
 edges, or that it runs off on the sides it names, which its pages keep out of view or covered. A pixel of an edge
-that is more than half opaque touches it.
+that is more than half opaque touches it. What recipes.picture declares directly, as frames() does, keeps inside.
+
+The rule stands apart from recipes.py, whose text is part of every file's recipe, so that it remakes no file.
 """
 
 import numpy as np
