@@ -20,7 +20,7 @@ picture("bg/story_bar.jpg", 1280, 90, box(0, 0, 1280, 90, CREAM), box(0, 85, 128
 tile("btn/btn_safe_off.png", "btn/btn_safe_on.png", 120, 96, GREEN, thing("smiling-face-with-smiling-eyes"), "안전해요")
 tile("btn/btn_acc_off.png", "btn/btn_acc_on.png", 120, 96, RED, thing("warning"), "위험해요")
 picture("btn/scroll_1.png", 160, 90, box(3, -20, 154, 106, NAVY, 32, WHITE, 5),
-        line(WHITE, 12, (54, 40), (80, 64), (106, 40)))
+        line(WHITE, 12, (54, 40), (80, 64), (106, 40)), runs_off="top")
 
 # The control row
 AGAIN = stroke("M128 52A42 42 0 1 0 142 84", GREEN, 17) + path("M112 62l34 4-4-34Z", GREEN, GREEN, 8)
@@ -34,10 +34,10 @@ button("icon/replay_off.png", "icon/replay_on.png", 200, 200, GREEN,
 # Signs and marks
 picture("btn/danger2.png", 104, 100, icon("warning", 52, 50, 108))
 picture("btn/danger3.png", 80, 80, disc(40, 40, 37, RED, WHITE, 5), icon("raised-hand-light", 40, 39, 52))
-picture("btn/danger4.png", 126, 58, banner(0, 0, 126, 58, RED, "위험!"))
-picture("btn/safe1.png", 92, 92, tick(46, 46, 92))
+picture("btn/danger4.png", 126, 58, banner(0, 0, 126, 58, RED, "위험!"), fills=True)
+picture("btn/safe1.png", 92, 92, tick(46, 46, 92), fills=True)
 picture("btn/safe2.png", 76, 76, disc(38, 38, 35, YELLOW, WHITE, 5), icon("thumbs-up-light", 38, 36, 48))
-picture("btn/safe3.png", 126, 58, banner(0, 0, 126, 58, GREEN, "안전!"))
+picture("btn/safe3.png", 126, 58, banner(0, 0, 126, 58, GREEN, "안전!"), fills=True)
 picture("btn/ooo.png", 110, 110, disc(55, 55, 40, None, WHITE, 28), disc(55, 55, 40, None, GREEN, 18))
 picture("btn/xxx.png", 110, 110, each(((WHITE, 30), (RED, 20)), lambda pen: stroke("M20 20 90 90M90 20 20 90", *pen)))
 

@@ -28,23 +28,26 @@ tile("aid/e_7.png", "aid/e_8.png", 320, 236, PURPLE, pair(thing("bone"), thing("
 tile("aid/e_9.png", "aid/e_10.png", 320, 236, YELLOW, pair(thing("electric-plug"), thing("high-voltage")), "감전")
 
 # Burns
-picture("aid/aid1/p_2.png", 480, 420, at(370, 356, TABLE, scale=1.4), icon("teapot", 375, 272, 130),
-        stroke("M335 190q-14-20 0-40t0-40M375 180q-14-20 0-40t0-40", GREY, 8),
-        person(SORA, 140, 414, WAVE[1], "cry", holds=disc(0, 0, 7, pale(RED, 0.4)), scale=1.8))
+# Grown by 4 above and below, so that the table's legs end inside and the scene stays where it was about its middle
+picture("aid/aid1/p_2.png", 480, 428,
+        at(0, 4, at(370, 356, TABLE, scale=1.4), icon("teapot", 375, 272, 130),
+           stroke("M335 190q-14-20 0-40t0-40M375 180q-14-20 0-40t0-40", GREY, 8),
+           person(SORA, 140, 414, WAVE[1], "cry", holds=disc(0, 0, 7, pale(RED, 0.4)), scale=1.8)))
 BLISTER = disc(6, -2, 13, "#FFF1E6", pale(RED, 0.35), 3) + oval(2, -7, 4, 3, WHITE)
 picture("aid/aid1/p_7.png", 700, 260, at(210, 130, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), BLISTER))
 picture("aid/aid1/p_4.png", 280, 640, at(0, 0, box(112, 190, 44, 440, WATER, 22), opacity=0.75),
-        at(74, 170, FAUCET, scale=2), stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
+        cropped(14, 0, 266, 640, at(74, 170, FAUCET, scale=2)), box(6, 118, 26, 64, SLATE, 9),  # from the wall
+        stroke("M126 240v70M142 340v70", WHITE, 5), icon("sweat-droplets", 210, 410, 64),
         icon("sweat-droplets", 56, 410, 64, flip=True))
 picture("aid/aid1/p_6.png", 750, 336, icon("stopwatch", 250, 52, 92), text("20분", 350, 58, 48, INK),
         card(470, 0, 280, 150, RED, forbidden(thing("ice")), "얼음은\n안 돼요"),
-        card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"))
+        card(470, 176, 280, 150, RED, forbidden(thing("pinching-hand-light")), "물집은\n그대로"), fills=True)
 GAUZE = box(-24, -20, 48, 40, WHITE, 4, GREY, 2) + stroke("M-8-20v40M8-20v40M-24 0h48", pale(GREY, 0.4), 2)
 picture("aid/aid1/p_9.png", 720, 460, box(5, 5, 710, 450, pale(GREEN, 0.9), 44, GREEN, 10),
         at(300, 250, forearm(YELLOW), oval(-4, 0, 36, 28, pale(RED, 0.55)), scale=0.5),
         person(MUM, 150, 432, POINT.but(hands=((-0.3, 0.9), (0.9, 0.55))), "worried",
                holds=at(10, 16, GAUZE, scale=1.5), scale=1.28),
-        at(610, 130, CALL_119, scale=1.9))
+        at(610, 130, CALL_119, scale=1.9), fills=True)
 speech("bgm/aid/t1.mp3", "화상")
 speech("bgm/aid/a1_1.mp3", "데었을 때는 바로 흐르는 시원한 물에 식혀요.")
 speech("bgm/aid/a1_2.mp3", "물에 이십 분쯤 식히고, 얼음은 대지 않아요.")
@@ -57,7 +60,7 @@ picture("aid/aid2/p_1.png", 620, 370, person(JUN, 130, 366, CLUTCH, "surprised",
         icon("candy", 222, 110, 56),
         person(DAD, 420, 366, WALK[0].but(hands=((-0.55, 0.75), (0.95, 0.3)), lean=8), "worried", flip=True,
                scale=1.14))
-picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"))
+picture("aid/aid2/p_1_1.png", 310, 90, banner(0, 0, 310, 90, RED, "목에 걸렸어요!"), fills=True)
 
 
 @two_frames("aid/aid2/p_6.png", "aid/aid2/p_7.png", 520, 620)
@@ -166,6 +169,9 @@ def side_child(who, x, y, lean=0, nod=0, mood="blank", pinch=False, breath=None,
 
 
 DRIP = path("M0 0C-5 8-6 12-6 15A6 6 0 0 0 6 15C6 12 5 8 0 0Z", RED)
+# A white mount with a rounded window, on the white page, so that the two half figures read as a framed picture
+FRAMED = path("M0 0H760V420H0ZM40 6A34 34 0 0 0 6 40V380A34 34 0 0 0 40 414H720A34 34 0 0 0 754 380V40A34 34 0 0 0 "
+              "720 6Z", WHITE) + box(6, 6, 748, 408, None, 34, GREEN, 6)
 
 
 def child_with_a_nosebleed(i):
@@ -173,16 +179,17 @@ def child_with_a_nosebleed(i):
     child = bust(HARU, 170, 420, 2.8, mood=("worried", "cry")[i], on_face=at(7, 13, DRIP, scale=0.6 + 0.1 * i))
     mum = cropped(0, 0, 760, 420, person(MUM, 600, 490 + 76 * 2.1, Pose(((-0.2, 0.9), (0.5, 0.3)), lean=-8),
                                          "worried", flip=True, scale=2.1))
-    return mum + child + bubble(268, 20, 190, 86, "코피 나요!", RED, 0.15)
+    return mum + child + FRAMED + bubble(268, 20, 190, 86, "코피 나요!", RED, 0.15)
 
 
-frames(["aid/aid3/p_1.png", "aid/aid3/p_2.png"], 760, 420, child_with_a_nosebleed)
+for index, name in enumerate(["aid/aid3/p_1.png", "aid/aid3/p_2.png"]):
+    picture(name, 760, 420, child_with_a_nosebleed(index), fills=True)
 LEANING = side_child(HARU, -14, 50, 16, 12, "blank", pinch=True, scale=0.4)
 TIPPED_BACK = side_child(HARU, -4, 50, -12, -38, "worried", pinch=True, scale=0.4)
 picture("aid/aid3/p_3.png", 780, 420,
         card(0, 0, 370, 420, GREEN, LEANING, "앞으로 숙여요"), tick(316, 56, 84),
         card(410, 0, 370, 420, RED, TIPPED_BACK, "뒤로 젖히지 않아요"),
-        cross(726, 56, 84))
+        cross(726, 56, 84), fills=True)
 
 
 @two_frames("aid/aid3/p_4.png", "aid/aid3/p_5.png", 560, 420)
@@ -209,29 +216,34 @@ speech("bgm/aid/a3_6.mp3", "피가 많이 나거나 어지러우면 일일구에
 HOLD_ARM = ((0.75, 0.5), (0.05, 0.5))
 picture("aid/aid4/p_1.png", 400, 460, person(MINA, 160, 430, SIT.but(hands=HOLD_ARM), "cry", scale=2.3),
         icon("dizzy", 330, 270, 70))
-picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-hand-light"), "움직이지 않아요"))
-picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"))
+picture("aid/aid4/p_2.png", 960, 620, card(0, 0, 270, 250, GREEN, thing("raised-hand-light"), "움직이지 않아요"), fills=True)
+picture("aid/aid4/p_3.png", 1100, 620, card(820, 80, 280, 290, GREEN, TELL_AN_ADULT, "어른을 불러요"), fills=True)
 picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thing("flexed-biceps-light")),
-                                           "억지로 펴지 않아요"))
-def supporting_hand(x, y):
-    """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side."""
+                                           "억지로 펴지 않아요"), fills=True)
+def supporting_hand(x, y, turn, watch=False):
+    """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side.
+    Its forearm slants away (turned clockwise) into Mum's sleeve, so that the hand plainly belongs to someone."""
     def skin(colour, extra):
         fingers = each((-24, -8, 8, 24), lambda dx: line(colour, 14 + extra, (dx, 0), (dx * 1.1, -30)))
         palm = oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour)
-        return line(colour, 46 + extra, (8, 110), (0, 10)) + palm + fingers
+        return at(0, 0, line(colour, 46 + extra, (0, 10), (0, 100)), turn=turn) + palm + fingers
 
-    return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), box(-32, 64, 82, 60, ORANGE, 14), scale=1.6)
+    strap = box(-26, 50, 52, 16, NAVY, 5) + box(-10, 46, 20, 24, WHITE, 6, NAVY, 3) if watch else ""
+    sleeve = box(-35, 84, 70, 58, ORANGE, 24) + line(dark(ORANGE, 0.15), 8, (-27, 96), (27, 96))
+    return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), at(0, 0, strap, sleeve, turn=turn), scale=1.6)
 
 
-picture("aid/aid4/p_5.png", 700, 260, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))),
-        supporting_hand(255, 184), supporting_hand(470, 186))
+# Grown by 150 above and below, so that the adult's arms fit, and the picture stays where it was about its middle
+picture("aid/aid4/p_5.png", 700, 560,
+        at(0, 150, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))),
+           supporting_hand(255, 184, 28, watch=True), supporting_hand(470, 186, -28)))
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
         each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
 
 
 @two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 900, 570)
 def waiting_with_a_hurt_arm(i):
-    yield person(MINA, 90, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
+    yield person(MINA, 96, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
     yield calling(310, 560, i)
     yield icon("hospital", 825, 470, 150)
     yield icon("ambulance", 630 - 30 * i, 460, 240)
@@ -273,7 +285,7 @@ frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250
 
 @two_frames("aid/aid5/p_3.png", "aid/aid5/p_4.png", 780, 630)
 def keeping_clear(i):
-    calls = Pose(((-0.5 - 0.3 * i, -0.85 + 0.3 * i), (-0.2, -0.42)))  # a hand to the mouth, the other waving
+    calls = Pose(((-0.5 - 0.2 * i, -0.85 + 0.3 * i), (-0.2, -0.42)))  # a hand to the mouth, the other waving
     yield person(SORA, 110, 620, calls, "surprised", scale=1.5)
     yield bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
     yield at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i)

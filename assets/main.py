@@ -9,9 +9,9 @@ picture("intro/intro_bg_2.jpg", 1280, 800, outdoors(560), icon("sun", 1130, 130,
 picture("intro/intro_o1.png", 330, 500, person(MINA, 160, 494, WAVE[0], scale=2.2))
 picture("intro/intro_o2.png", 300, 290, icon("shield", 150, 145, 300), tick(150, 135, 130))
 picture("intro/intro_o3.png", 220, 220, icon("glowing-star", 110, 110, 210))
-picture("intro/intro_o4.png", 1300, 440, icon("open-book", 540, 280, 420), person(JUN, 980, 436, CHEER, scale=1.95),
+picture("intro/intro_o4.png", 1300, 440, icon("open-book", 540, 240, 420), person(JUN, 980, 436, CHEER, scale=1.95),
         icon("teddy-bear", 1200, 345, 190))
-picture("intro/lite.png", 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"))
+picture("intro/lite.png", 360, 140, banner(0, 0, 360, 140, PINK, "맛보기"), fills=True)
 # On the main menu the edition is a flat ribbon, with no rim or base that would make it look like a button
 TAIL = path("M-178 38H-128V124H-178L-154 81Z", dark(PINK, 0.3)) + path("M-150 112H-128V124Z", dark(PINK, 0.55))
 EDITION_RIBBON = (

@@ -27,14 +27,14 @@ for number, (colour, art, caption) in enumerate(STORIES, 1):
 # The interstitials
 picture("story/s_bg.jpg", 1280, 800, dotted(GREEN), person(MINA, 1020, 720, CHEER, scale=1.7),
         icon("rainbow", 190, 650, 220))
-picture("story/s_t.png", 680, 120, banner(0, 0, 680, 120, GREEN, "이렇게 하면 안전해요"))
+picture("story/s_t.png", 680, 120, banner(0, 0, 680, 120, GREEN, "이렇게 하면 안전해요"), fills=True)
 picture("story/s.png", 640, 340, box(5, 5, 630, 330, WHITE, 40, GREEN, 10),
-        icon("smiling-face-with-smiling-eyes", 190, 170, 250), tick(470, 170, 200))
+        icon("smiling-face-with-smiling-eyes", 190, 170, 250), tick(470, 170, 200), fills=True)
 picture("story/a_bg.jpg", 1280, 800, dotted(RED), person(JUN, 1020, 720, SLIP, "surprised", scale=1.7, flip=True),
         icon("construction", 190, 650, 200))
-picture("story/a_t.png", 680, 120, banner(0, 0, 680, 120, RED, "이렇게 하면 위험해요"))
+picture("story/a_t.png", 680, 120, banner(0, 0, 680, 120, RED, "이렇게 하면 위험해요"), fills=True)
 picture("story/a.png", 640, 340, box(5, 5, 630, 330, WHITE, 40, RED, 10), icon("warning", 190, 170, 250),
-        cross(470, 170, 200))
+        cross(470, 170, 200), fills=True)
 
 # Story 1: the kindergarten
 BUNTING = each(range(16), lambda i: path(f"M{i * 80 + 8} 0h64l-32 52Z", pale((RED, YELLOW, GREEN, BLUE)[i % 4], 0.3)))
@@ -48,7 +48,7 @@ SHELF += (
 picture("story/s1/bg.jpg", 1280, 800, room(pale(YELLOW, 0.7), WOOD, 380), BUNTING, window(110, 130, 260, 180, PINK),
         SHELF, icon("rainbow", 560, 170, 120), at(870, 420, TABLE, scale=1.7), icon("potted-plant", 900, 345, 84),
         rug(330, 680, 250, TEAL))
-picture("story/s1/sa_5.png", 52, 62, at(26, 31, CUP, scale=0.61))
+picture("story/s1/sa_5.png", 52, 62, at(26, 31, CUP, scale=0.56))
 picture("story/s1/sa_4.png", 290, 122,
         path("M36 14C80-6 120 26 180 24S300 50 280 82 190 122 120 114 10 90 30 62 6 30 36 14Z", WATER),
         stroke("M70 44q30-8 56 4M170 88q40 6 70-10", WHITE, 6))
@@ -61,7 +61,7 @@ def playing(i):
 
 
 frames(["story/s1/sa_2_2.png", "story/s1/sa_2_1.png"], 180, 226, lambda i: person(JUN, 85, 222, RUN[i]))
-picture("story/s1/ss_2.png", 166, 226, person(JUN, 84, 222, SLIP, "cry", flip=True))
+picture("story/s1/ss_2.png", 166, 226, person(JUN, 82, 222, SLIP, "cry", flip=True, scale=0.96))
 # She carries the cup at arm's length, at the height of the table top, which it reaches where her hops end.
 picture("story/s1/ss1.png", 240, 226,
         person(SORA, 115, 222, WALK[0].but(hands=((-0.4, 0.85), (1, 0.1))), holds=at(8, -16, CUP, scale=0.5)))
@@ -123,7 +123,7 @@ picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), clo
         STREET, flowers((1190, 760), (1240, 700)))
 # The rider goes down the slope to the left; in the safe story at mid-path, in the other one swerving to the door.
 picture("story/s2/sa_2.png", 290, 250,
-        at(94, 202, cyclist(HARU.wearing(helmet(GREEN)), 0, 0, BLUE, 0, "blank", flip=True, scale=0.85), turn=SLOPE))
+        at(120, 202, cyclist(HARU.wearing(helmet(GREEN)), 0, 0, BLUE, 0, "blank", flip=True, scale=0.85), turn=SLOPE))
 # Shared by the calm walk and the fall, she looks neither pleased nor frightened: she pays attention
 frames(["story/s2/sa_3_1.png", "story/s2/sa_3_2.png"], 120, 152,
        lambda i: person(MINA, 60, 150, WALK[i], "attentive", scale=0.68))

@@ -9,12 +9,12 @@ WINDOW = f"M661 {770 - OPENING_TOP}h{OPENING_WIDTH}v{OPENING_TOP}H661Z"
 picture("bg/ebg.png", 1280, 800, path("M0 0V800H1280V0Z" + WINDOW, CREAM),
         box(656, 765 - OPENING_TOP, OPENING_WIDTH + 10, OPENING_TOP + 10, None, 8, YELLOW, 10),
         box(40, 135, 596, 470, WHITE, 30, YELLOW, 6), person(MINA, 130, 786, POINT, scale=0.76),
-        bubble(210, 640, 410, 96, "제목을 누르고 오른쪽 그림을\n위로 밀어 보세요!", YELLOW, 0.12))
+        bubble(210, 640, 410, 96, "제목을 누르고 오른쪽 그림을\n위로 밀어 보세요!", YELLOW, 0.12), fills=True)
 
 TITLE_CLIPS = ["en1/t1", "en2/t2", "en3/t3", "en4/t4", "en5/e5", "en6/t6", "en7/t7", "en8/t8", "en9/t9", "en10/t10"]
 for number, (theme, clip) in enumerate(zip(THEMES, TITLE_CLIPS), 1):
     picture(f"en{number}/{number}_t.png", 460, 72, banner(0, 0, 460, 72, theme.colour, theme.name),
-            disc(38, 36, 32, WHITE), at(38, 36, theme.art, scale=0.48))
+            disc(38, 36, 32, WHITE), at(38, 36, theme.art, scale=0.48), fills=True)
     speech(f"bgm/{clip}.mp3", theme.name)
 
 

@@ -23,13 +23,13 @@ picture("en1/e1_3/e1_3_2.png", 320, 680, blind_cord(14),
         person(HARU, 190, 612, POINT.but(hands=((-0.3, 0.92), (0.8, -0.8))), "calm", flip=True, scale=1.2))
 picture("en1/e1_3/eee.png", 230, 250, bubble(0, 110, 230, 110, "만지면\n안 돼요!", RED, 0.4))
 picture("en1/e1_3/e1_3_3.png", 270, 260,
-        card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"))
+        card(14, 0, 256, 260, RED, forbidden(at(-5, -50, cord(0, 170), scale=0.62)), "목에 걸지 않아요"), fills=True)
 TIED_UP = (
     at(-46, -42, blind(0, 0, 200, 220), scale=0.38)
     + oval(41, -30, 8, 13, None, RED, 4)
     + at(28, 18, figure(MUM, WAVE[0], "calm"), scale=0.6)
 )
-picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"))
+picture("en1/e1_3/e1_3_4.png", 270, 300, card(0, 0, 270, 300, GREEN, TIED_UP, "높이 묶어요"), fills=True)
 speech("bgm/en1/t1_3.mp3", "블라인드 줄을 조심해요")
 speech("bgm/en1/1_3_1.mp3", "창가에 줄이 매달려 있어요.")
 speech("bgm/en1/1_3_2_1.mp3", "줄은 장난감이 아니에요.")
@@ -74,7 +74,7 @@ def washing(i):
     yield person(SORA, 112, 176, pose, scale=0.95, holds=icon("bubbles", 6, -8, 54))
 
 
-picture("en2/e2_3/e2_2_6.png", 200, 220, card(0, 0, 200, 220, RED, HOT_FAUCET, "뜨거운 물"))
+picture("en2/e2_3/e2_2_6.png", 200, 220, card(0, 0, 200, 220, RED, HOT_FAUCET, "뜨거운 물"), fills=True)
 speech("bgm/en2/e3_t.mp3", "목욕탕에 갔어요")
 speech("bgm/en2/2_3_1.mp3", "친구들이 물장난을 쳐요.")
 speech("bgm/en2/2_3_2_1.mp3", "바닥이 미끄러워요.")
@@ -127,10 +127,11 @@ def fallen_rider(i):
 frames(["en3/e3_4/e6.png", "en3/e3_4/e7.png"], 380, 340,
        lambda i: cyclist(HARU, 226, 334, BLUE, i, "blank", nod=-24, flip=True)
        + icon("butterfly", 132, 40 + 8 * i, 46, flip=True, turn=-10 * i))
-picture("en3/e3_4/e8.png", 380, 340, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
+# It hangs from its top left corner, so the room below for the front wheel moves nothing
+picture("en3/e3_4/e8.png", 380, 346, cyclist(HARU, 226, 330, BLUE, 0, "cry", flip=True, turn=12),
         icon("dizzy", 290, 90, 56), icon("butterfly", 110, 30, 46, flip=True, turn=-20))
-picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"))
-picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"))
+picture("en3/e3_4/e16_2.png", 190, 200, card(0, 0, 190, 200, GREEN, HELMET, "안전모를 써요"), fills=True)
+picture("en3/e3_4/e16_1.png", 190, 200, card(0, 0, 190, 200, GREEN, thing("eyes"), "앞을 잘 봐요"), fills=True)
 speech("bgm/en3/t3_4.mp3", "자전거를 타요")
 speech("bgm/en3/3_4_1.mp3", "자전거를 탈 때는 안전모를 꼭 써요.")
 speech("bgm/en3/3_4_2.mp3", "횡단보도에서는 내려서 끌고 가요.")
@@ -209,9 +210,10 @@ def with_the_phone(i):
 picture("en5/e5_3/e3_5.png", 380, 350,
         person(HARU, 190, 326, SIT.but(hands=CHEER.hands), "worried", scale=1.85, flip=True))
 picture("en5/e5_3/e3_1.png", 300, 250,
-        card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"))
+        card(40, 0, 260, 250, RED, pair(thing("mobile-phone"), thing("anxious-face-with-sweat")), "자꾸 생각나요"),
+        fills=True)
 picture("en5/e5_3/e3_2.png", 236, 226,
-        card(0, 0, 236, 226, GREEN, pair(thing("alarm-clock"), thing("soccer-ball")), "시간을 정해요"))
+        card(0, 0, 236, 226, GREEN, pair(thing("alarm-clock"), thing("soccer-ball")), "시간을 정해요"), fills=True)
 speech("bgm/en5/t5_3.mp3", "스마트폰이 없으면 불안해요")
 speech("bgm/en5/5_3_1.mp3", "하루 종일 스마트폰만 보고 있어요.")
 speech("bgm/en5/5_3_2_1.mp3", "오래 보면 눈이 아파요.")
@@ -233,9 +235,10 @@ FENCE = (
     + each(range(30, 1280, 80), lambda x: line(ORANGE, 11, (x, 304), (x, 352)))
 )
 picture("en6/e6_4/e_bg2.png", 1280, 374, FENCE,
-        path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE))
+        path("M0 352Q160 336 320 352T640 352 960 352 1280 346V374H0Z", SNOW_SHADE), runs_off="left right bottom")
 ROPE = stroke("M-64-28Q-80-60-44-62Q-20-64-10-48", BROWN, 4)
-picture("en6/e6_4/e_8.png", 330, 270,
+# It hangs from its top left corner, so the room below for the sled moves nothing
+picture("en6/e6_4/e_8.png", 330, 288,
         at(196, 262, sled(RED), ROPE,
            person(MINA.wearing(helmet(PURPLE)), 24, -12, SIT.but(hands=((0.55, 0.45), (0.85, 0.2))), flip=True,
                   scale=0.8), turn=-24))
@@ -256,7 +259,7 @@ picture(
 @two_frames("en6/e6_4/e_6.png", "en6/e6_4/e_7.png", 230, 232)
 def flagman(i):
     held = icon("triangular-flag", 14, -22, 50)
-    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.68)
+    yield person(DAD.wearing(woolly_hat(YELLOW)), 74, 228, WAVE[i], "calm", holds=held, scale=0.66)
 
 
 picture("en6/e6_4/e_9.png", 250, 218, at(60, 206, sled(PURPLE), flip=True, scale=0.7),
@@ -289,7 +292,7 @@ IN_THE_MOUTH = (
 @two_frames("en7/e7_4/e_1.png", "en7/e7_4/e_2.png", 310, 470)
 def gobbling(i):
     pose = RUN[i].but(hands=((-0.85, -0.3), ((0.75, -0.3), (0.55, 0.1))[i]), lean=0)
-    yield person(JUN, 140, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
+    yield person(JUN, 154, 464 - 26 * i, pose, scale=1.85, on_face=IN_THE_MOUTH)
 
 
 @two_frames("en7/e7_4/e_3.png", "en7/e7_4/e_4.png", 330, 484)
@@ -309,7 +312,7 @@ SEATED_EATER = (
     + stroke("M2 0V46M46 0V46", dark(BROWN, 0.1), 5) + box(-6, -6, 60, 9, BROWN, 4)
     + oval(22, -8, 24, 6, WHITE, GREY, 2) + SMALL_PIECES
 )
-picture("en7/e7_4/e_5.png", 220, 176, card(0, 0, 220, 176, GREEN, at(4, 0, SEATED_EATER), "작게 잘라 앉아서 먹어요"))
+picture("en7/e7_4/e_5.png", 220, 176, card(0, 0, 220, 176, GREEN, at(4, 0, SEATED_EATER), "작게 잘라 앉아서 먹어요"), fills=True)
 speech("bgm/en7/t7_4.mp3", "질식을 예방해요")
 speech("bgm/en7/7_4_1.mp3", "사탕을 입에 넣고 뛰어다니면 목에 걸릴 수 있어요.")
 speech("bgm/en7/7_4_2.mp3", "목에 걸리면 기침을 하고 어른에게 알려요.")
@@ -338,9 +341,9 @@ picture("en8/e8_3/e_3.png", 700, 680, person(NEIGHBOUR, 540, 670, WALK[0].but(no
 picture("en8/e8_3/e_5_1.png", 300, 290, bubble(0, 110, 300, 150, "싫어요!\n안 돼요!", RED, 0.16))
 picture("en8/e8_3/e_7.png", 280, 270,
         card(0, 0, 280, 270, GREEN,
-             figure(MINA, RUN[0], "calm", -16) + arrow(42, 0, 34, GREEN), "그 자리를 떠나요"))
+             figure(MINA, RUN[0], "calm", -16) + arrow(42, 0, 34, GREEN), "그 자리를 떠나요"), fills=True)
 picture("en8/e8_3/e_6.png", 270, 290,
-        card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"))
+        card(0, 0, 270, 290, GREEN, TELL_AN_ADULT + icon("red-heart", -24, -32, 22), "어른에게 말해요"), fills=True)
 speech("bgm/en8/t8_3.mp3", "어른이 몸을 만지려고 해요")
 speech("bgm/en8/8_3_1.mp3", "누가 내 몸을 만지려 하면, 싫다고 크게 말해요.")
 speech("bgm/en8/8_3_2.mp3", "아는 사람이라도 똑같이 싫다고 말해요.")
@@ -363,17 +366,17 @@ def crouching(i):
 
 
 picture("en9/e9_3/e_4.png", 250, 250,
-        card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"))
+        card(0, 0, 250, 250, ORANGE, pair(figure(JUN, CHEER, "firm"), thing("megaphone")), "불이야! 외쳐요"), fills=True)
 picture("en9/e9_3/e_7.png", 300, 150,
-        card(0, 0, 300, 150, GREEN, pair(forbidden(thing("elevator")), STAIRS), "계단으로\n나가요"))
+        card(0, 0, 300, 150, GREEN, pair(forbidden(thing("elevator")), STAIRS), "계단으로\n나가요"), fills=True)
 # Out in front of the house, with the smoke behind, the child rings 119
 OUTSIDE_CALLING = (
     at(-20, -6, cloud(8, -44, 0.3, GREY), thing("house"), icon("fire", 10, 2, 26), scale=0.72)
     + person(MINA, 30, 50, PHONE, "worried", scale=0.33, holds=at(0, 0, HANDSET, scale=1.4))
     + at(38, -36, CALL_119, scale=0.34)
 )
-picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, OUTSIDE_CALLING, "밖에서 전화해요"))
-picture("en9/e9_3/e_5.png", 290, 142, card(0, 0, 290, 142, RED, forbidden(thing("house")), "다시 들어가지\n않아요"))
+picture("en9/e9_3/e_6.png", 250, 250, card(0, 0, 250, 250, RED, OUTSIDE_CALLING, "밖에서 전화해요"), fills=True)
+picture("en9/e9_3/e_5.png", 290, 142, card(0, 0, 290, 142, RED, forbidden(thing("house")), "다시 들어가지\n않아요"), fills=True)
 speech("bgm/en9/t9_3.mp3", "집에 불이 났어요")
 speech("bgm/en9/9_3_1.mp3", "불이야, 하고 크게 외쳐요.")
 speech("bgm/en9/9_3_2.mp3", "엘리베이터 말고 계단으로 나가요.")

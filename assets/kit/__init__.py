@@ -1,6 +1,7 @@
 """The vocabulary that all pictures are drawn in."""
 
-from recipes import effect, frames, installed, picture, shown_again, speech, tune, two_frames
+from edges import picture
+from recipes import effect, frames, installed, shown_again, speech, tune, two_frames
 from svg import at, box, cropped, disc, each, fitting, icon, line, oval, path, stroke, text
 
 from .cards import *

@@ -1,6 +1,6 @@
 """Buttons, cards, bubbles and marks."""
 
-from recipes import frames
+from edges import picture
 from svg import at, box, disc, fitting, icon, line, path, stroke, text
 
 from .palette import *
@@ -17,7 +17,8 @@ def button(normal, pressed, w, h, colour, face, radius=None):
         base = "" if down else box(0, depth, w, h - depth, dark(colour), radius + rim / 2)
         return base + at(0, depth * down, top, face)
 
-    frames([normal] if pressed == normal else [normal, pressed], w, h, draw)
+    for down, name in enumerate([normal] if pressed == normal else [normal, pressed]):
+        picture(name, w, h, draw(down), fills=True)
 
 
 def tile(normal, pressed, w, h, colour, art, caption):

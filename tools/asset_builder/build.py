@@ -1,6 +1,7 @@
-"""Turns the sources in assets/ into picture and sound files: build.py OUTPUT_FOLDER
+"""Turns the sources in assets/ into picture and sound files: build.py OUTPUT_FOLDER [SOURCE_FOLDER]
 
-Only files whose recipe changed are made again, and the same sources always give the same bytes.
+Only files whose recipe changed are made again, and the same sources always give the same bytes. A picture whose
+drawing touches an edge of its canvas is refused, and fails the build, unless its declaration allows it (edges.py).
 """
 
 import hashlib
@@ -11,14 +12,15 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import edges
 import recipes
 
 SOURCES = Path(__file__).resolve().parents[2] / "assets"
 
 
-def collect_recipes():
-    sys.path.append(str(SOURCES))
-    for source in sorted(SOURCES.glob("*.py")):
+def collect_recipes(sources):
+    sys.path.append(str(sources))
+    for source in sorted(sources.glob("*.py")):
         runpy.run_path(str(source))
     return recipes.catalogue
 
@@ -30,8 +32,8 @@ def make(target, recipe):
     unfinished.replace(target)
 
 
-def build(output):
-    catalogue = collect_recipes()
+def build(output, sources=SOURCES):
+    catalogue = collect_recipes(sources)
     method = Path(recipes.__file__).read_bytes()
     wanted = {name: hashlib.sha256(method + recipe.ingredients).hexdigest() for name, recipe in catalogue.items()}
 
@@ -45,11 +47,21 @@ def build(output):
     record.unlink(missing_ok=True)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda name: make(output / name, catalogue[name]), stale))
+        cuts = dict(zip(catalogue, pool.map(lambda name: edges.cut(name, output / name), catalogue)))
     record.write_text(json.dumps(wanted, indent=0))
     print(f"assets: {len(stale)} of {len(wanted)} files made")
 
+    # Beside the assets rather than among them: the test that keeps these sides out of sight reads it.
+    listing = "".join(f"{name} {' '.join(sides)}\n" for name, sides in sorted(edges.running_off.items()))
+    output.with_name(output.name + "-running-off.txt").write_text(listing)
+    refused = [f"assets: {name} is cut off at the {' and '.join(sides)} edge{'s' * (len(sides) > 1)} of its canvas: "
+               "keep the drawing inside, or declare that it fills the canvas or runs off there"
+               for name, sides in cuts.items() if sides]
+    if refused:
+        sys.exit("\n".join(refused))
+
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    build(Path(sys.argv[1]).resolve())
+    build(*(Path(argument).resolve() for argument in sys.argv[1:]))
