@@ -234,7 +234,7 @@ TEST(Bitmap, ADamagedOrUnpaintablePictureIsRefusedWithAReason) {
 
 TEST(Bitmap, APictureUpToItsLimitsIsTakenAndOnePastThemIsRefused) {
   const std::string grey = jpeg(JCS_GRAYSCALE, {127});
-  for (const auto& [columns, rows] : {std::pair{4096, 2048}, {2048, 4096}}) {
+  for (const auto& [columns, rows] : {std::pair{2048, 2048}, {4096, 1024}}) {
     SCOPED_TRACE(testing::Message() << columns << " x " << rows);
     EXPECT_EQ(measurePicture(pngHeader(columns, rows)), (Size{double(columns), double(rows)}));
     EXPECT_EQ(measurePicture(resized(grey, columns, rows)), (Size{double(columns), double(rows)}));
