@@ -79,7 +79,7 @@ std::string pngHeader(png_uint_32 columns, png_uint_32 rows) {
   return bytes + std::string("\0\0\0\0IDAT", 8);
 }
 
-// Without a script, the library's own progression.
+// Progressive in the library's own way, or by a script of scans.
 std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressive = false,
                  const std::vector<jpeg_scan_info>& scans = {}) {
   jpeg_compress_struct jpeg{};
