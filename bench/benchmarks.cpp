@@ -5,12 +5,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "app/app.h"
 #include "platform/shell.h"
+
+// These need <cstdio> first.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace book {
 namespace {
@@ -22,9 +28,11 @@ constexpr const char* busiestPage = "Book2_3";
 constexpr Seconds busiestMoment = 30.1;
 
 struct Book {
+  explicit Book(const AssetFolder& assets = AssetFolder()) : shell(assets, std::nullopt, log) {}
+
   std::ostringstream unread;
   Log log{unread};
-  Shell shell{AssetFolder(), std::nullopt, log};
+  Shell shell;
   Stage& stage = services().stage;
 
   void open(SceneFactory screen, Transition transition = {}) {
@@ -143,24 +151,127 @@ void openACachedScreen(benchmark::State& state) {
 BENCHMARK(openACachedScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From the tap to the painted frame, in a new process that has shown nothing but its splash: memory that
-// is touched for the first time is a large part of the cost.
-void openAScreenForTheFirstTime(benchmark::State& state) {
+// is touched for the first time is a large part of the cost. Fails on any warning.
+double openForTheFirstTime(SceneFactory screen, const AssetFolder& assets = AssetFolder()) {
   auto* result =
       static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  reportSlowestScreen(state, [&](SceneFactory screen) {
-    if (fork() == 0) {
-      Book book;
-      book.shell.runFrame(0);
-      *result = millisecondsOf([&] { book.open(screen); });
-      _exit(0);
-    }
-    int status = -1;
-    wait(&status);
-    if (status != 0) throw std::runtime_error("the measuring process failed");
-    return *result;
-  });
+  if (fork() == 0) {
+    Book book(assets);
+    book.shell.runFrame(0);
+    *result = millisecondsOf([&] { book.open(screen); });
+    _exit(book.unread.str().find("warning") == std::string::npos ? 0 : 1);
+  }
+  int status = -1;
+  wait(&status);
+  const double milliseconds = *result;
+  munmap(result, sizeof(double));
+  if (status != 0) throw std::runtime_error("the measuring process failed");
+  return milliseconds;
+}
+
+void openAScreenForTheFirstTime(benchmark::State& state) {
+  reportSlowestScreen(state, [](SceneFactory screen) { return openForTheFirstTime(screen); });
 }
 BENCHMARK(openAScreenForTheFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Noise, which no encoder can make much smaller, in the most pixels that the book takes.
+constexpr std::size_t widest = 2048;
+constexpr std::size_t tallest = 2048;
+
+std::vector<unsigned char> noise(std::size_t channels, unsigned mask) {
+  std::mt19937 random(5);
+  std::vector<unsigned char> values(widest * tallest * channels);
+  for (unsigned char& value : values) value = static_cast<unsigned char>(random() & mask);
+  return values;
+}
+
+// In full colour, with every coefficient in a scan of its own and refined bit by bit: the most work for a decoder
+// in the most scans that the book takes.
+std::string progressiveJpeg(const std::vector<unsigned char>& pixels, int quality) {
+  std::vector<jpeg_scan_info> scans{{.comps_in_scan = 3, .component_index = {0, 1, 2}}};
+  for (int component = 0; component < 3; ++component) {
+    scans.push_back({1, {component}, 1, 63, 0, 9});
+    for (int bit = 8; bit >= 0; --bit) scans.push_back({1, {component}, 1, 63, bit + 1, bit});
+  }
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* out = nullptr;
+  unsigned long length = 0;  // NOLINT(google-runtime-int): the library's own type
+  jpeg_mem_dest(&jpeg, &out, &length);
+  jpeg.image_width = widest;
+  jpeg.image_height = tallest;
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_quality(&jpeg, quality, TRUE);
+  for (int component = 0; component < 3; ++component) {
+    jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
+  }
+  jpeg.scan_info = scans.data();
+  jpeg.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&jpeg, TRUE);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    auto* row = const_cast<JSAMPLE*>(&pixels[jpeg.next_scanline * widest * 3]);
+    jpeg_write_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string bytes(reinterpret_cast<const char*>(out), length);
+  std::free(out);  // NOLINT(cppcoreguidelines-no-malloc): the library's own allocation
+  return bytes;
+}
+
+std::string png(const std::vector<unsigned char>& pixels) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp to, png_bytep data, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), length);
+      },
+      nullptr);
+  png_set_IHDR(png, info, widest, tallest, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (std::size_t y = 0; y < tallest; ++y) png_write_row(png, &pixels[y * widest * 4]);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+// Each in place of the help page's picture, the largest of the default set, at the median of three tries.
+void openTheWorstPictureThatIsShown(benchmark::State& state, const std::function<std::string()>& make) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("picturebook-bench-" + std::to_string(getpid()));
+  fs::copy(AssetFolder().root(), folder, fs::copy_options::recursive);
+  const std::string picture = make();
+  std::ofstream(folder / "main/help.jpg", std::ios::binary) << picture;
+  std::array<double, 3> tries{};
+  for (auto _ : state) {
+    for (double& time : tries) time = openForTheFirstTime(findScreen("Help_page"), AssetFolder(folder));
+  }
+  fs::remove_all(folder);
+  std::ranges::sort(tries);
+  state.counters["median_ms"] = tries[1];
+  state.counters["file_MB"] = static_cast<double>(picture.size()) / 1e6;
+}
+BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, theDefault, [] { return AssetFolder().read("main/help.jpg"); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, denseProgressiveJpeg,
+                  [] { return progressiveJpeg(noise(3, 0xFF), 90); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, progressiveJpegOfNothing,
+                  [] { return progressiveJpeg(std::vector<unsigned char>(widest * tallest * 3, 128), 90); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, png, [] { return png(noise(4, 0x07)); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {
   Book book;

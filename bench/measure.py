@@ -65,8 +65,8 @@ def from_outside():
         print(f"in the background: {cpu_percent(program, 5):.1f} % of a core")
 
 
-# Two need a process of their own, so as not to be measured on top of the memory that others left behind.
-for selection in ("-memory|FirstTime", "FirstTime", "memory"):
+# Three need a process of their own, so as not to be measured on top of the memory that others left behind.
+for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture", "memory"):
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0").wait() != 0:

@@ -28,10 +28,16 @@ AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *
 }
 
 std::string AssetFolder::read(const std::string& file) const {
+  constexpr std::uintmax_t largestFile = 16 << 20;  // over three times the largest default file, the font
   std::error_code error;
+  const fs::file_status status = fs::status(root_ / file, error);
+  if (error) throw std::runtime_error(error.message());
+  // Asked before opening it, which could wait for ever on a pipe or a device.
+  if (!fs::is_regular_file(status)) throw std::runtime_error("the file is not an ordinary file");
   const auto size = fs::file_size(root_ / file, error);
   if (error) throw std::runtime_error(error.message());
   if (size == 0) throw std::runtime_error("the file is empty");
+  if (size > largestFile) throw std::runtime_error("the file is too large");
 
   std::string bytes(size, '\0');
   if (!std::ifstream(root_ / file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {

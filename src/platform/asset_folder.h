@@ -14,7 +14,7 @@ class AssetFolder {
 
   const std::filesystem::path& root() const { return root_; }
 
-  // Throws when the file is missing, unreadable or empty.
+  // Throws when the file is missing, unreadable, empty, too large, or a folder, a pipe or a device.
   std::string read(const std::string& file) const;
 
  private:

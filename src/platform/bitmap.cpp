@@ -49,9 +49,12 @@ bool spreadEdgeColours(SDL_Surface& surface) {
 }  // namespace
 
 Size measurePicture(const std::string& bytes) {
-  constexpr double longestSide = 16384;  // more than any renderer takes
+  constexpr double longestSide = 16384;       // more than any renderer takes
+  constexpr double mostPixels = 2048 * 2048;  // nearly twice the largest default picture; each costs time and memory
   const Size size = isPng(bytes) ? measurePng(bytes) : measureJpeg(bytes);
-  if (std::max(size.width, size.height) > longestSide) throw std::runtime_error("the picture is too large");
+  if (std::max(size.width, size.height) > longestSide || size.width * size.height > mostPixels) {
+    throw std::runtime_error("the picture is too large");
+  }
   return size;
 }
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace book {
 namespace {
 
 constexpr const char* fontFile = "fonts/nanum.ttf";
+
+// A few syllables of the book's texts. A font without them would set every text in boxes.
+constexpr std::u32string_view someHangul = U"안전해요";
 
 // Sizes are whole points, so the scale goes into the resolution, which has finer steps.
 constexpr double dpiOfOnePixelAPoint = 72;
@@ -14,9 +18,20 @@ constexpr double dpiOfOnePixelAPoint = 72;
 }  // namespace
 
 Font::Font(const AssetFolder& assets) {
-  const std::string file = assets.root() / fontFile;
-  font_.reset(TTF_OpenFont(file.c_str(), 40));
-  if (!font_ || !render({"가", 40, {}}, designSize.width, 1)) throw SdlError("no usable font at " + file);
+  const auto unusable = [&assets](const std::string& reason) {
+    return std::runtime_error("no usable font at " + (assets.root() / fontFile).string() + ": " + reason);
+  };
+  try {
+    bytes_ = assets.read(fontFile);
+  } catch (const std::exception& error) {
+    throw unusable(error.what());
+  }
+  font_.reset(TTF_OpenFontRW(streamOver(bytes_), 1, 40));
+  if (!font_ || !render({"가", 40, {}}, designSize.width, 1)) throw unusable(SDL_GetError());
+  if (!std::ranges::all_of(someHangul,
+                           [this](char32_t letter) { return TTF_GlyphIsProvided32(font_.get(), letter) != 0; })) {
+    throw unusable("it cannot show Korean");
+  }
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);  // the same proportions at every size
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "engine/frame.h"
 #include "platform/asset_folder.h"
 #include "platform/sdl.h"
@@ -19,6 +21,7 @@ class Font {
 
  private:
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};
+  std::string bytes_;  // the font reads them for as long as it lives
   Handle<TTF_Font, TTF_CloseFont> font_;
 };
 

@@ -12,6 +12,10 @@
 namespace book {
 namespace {
 
+// A progressive picture has ten scans as a rule, and each walks the whole picture again: a file of a few
+// kilobytes can hold hundreds of them.
+constexpr int mostScans = 32;
+
 class Decoder {
  public:
   explicit Decoder(const std::string& bytes) : bytes_(bytes) {
@@ -19,6 +23,7 @@ class Decoder {
     jpeg_.client_data = this;
     errors_.error_exit = fail;
     errors_.emit_message = judge;
+    progress_.progress_monitor = countScans;
   }
   ~Decoder() { jpeg_destroy_decompress(&jpeg_); }
   Decoder(const Decoder&) = delete;
@@ -27,8 +32,9 @@ class Decoder {
   // Reads the header and goes on with `rest`. A failure jumps out of that, so it must own nothing.
   template <class Rest>
   void read(Rest rest) {
-    if (setjmp(onFailure_) != 0) throw std::runtime_error(reason_.data());
+    if (setjmp(onFailure_) != 0) throw std::runtime_error(reason_);
     jpeg_create_decompress(&jpeg_);
+    jpeg_.progress = &progress_;
     jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
     jpeg_read_header(&jpeg_, TRUE);
     rest(jpeg_);
@@ -36,8 +42,19 @@ class Decoder {
 
  private:
   static void fail(j_common_ptr jpeg) {
+    std::array<char, JMSG_LENGTH_MAX> reason{};
+    jpeg->err->format_message(jpeg, reason.data());
+    stop(jpeg, reason.data());
+  }
+
+  // Called between rows.
+  static void countScans(j_common_ptr jpeg) {
+    if (static_cast<Decoder*>(jpeg->client_data)->jpeg_.input_scan_number > mostScans) stop(jpeg, "too many scans");
+  }
+
+  [[noreturn]] static void stop(j_common_ptr jpeg, const char* reason) {
     Decoder& self = *static_cast<Decoder*>(jpeg->client_data);
-    jpeg->err->format_message(jpeg, self.reason_.data());
+    self.reason_ = reason;
     std::longjmp(self.onFailure_, 1);
   }
 
@@ -54,8 +71,9 @@ class Decoder {
   std::string_view bytes_;
   jpeg_decompress_struct jpeg_{};
   jpeg_error_mgr errors_{};
+  jpeg_progress_mgr progress_{};
   std::jmp_buf onFailure_{};
-  std::array<char, JMSG_LENGTH_MAX> reason_{};
+  std::string reason_;
 };
 
 }  // namespace

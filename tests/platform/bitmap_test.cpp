@@ -31,16 +31,20 @@ struct PngKind {
   bool interlaced = false;
 };
 
-std::string png(const PngKind& kind) {
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
+void writeInto(std::string& bytes, png_structp png) {
   png_set_write_fn(
       png, &bytes,
       [](png_structp to, png_bytep data, std::size_t length) {
         static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), length);
       },
       nullptr);
+}
+
+std::string png(const PngKind& kind) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  writeInto(bytes, png);
   png_set_IHDR(png, info, width, height, kind.bitDepth, kind.colourType,
                kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -62,7 +66,22 @@ std::string png(const PngKind& kind) {
   return bytes;
 }
 
-std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressive = false) {
+// As much of a one-bit PNG as measuring reads: up to the start of its pixels.
+std::string pngHeader(png_uint_32 columns, png_uint_32 rows) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  writeInto(bytes, png);
+  png_set_IHDR(png, info, columns, rows, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_destroy_write_struct(&png, &info);
+  return bytes + std::string("\0\0\0\0IDAT", 8);
+}
+
+// Progressive in the library's own way, or by a script of scans.
+std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressive = false,
+                 const std::vector<jpeg_scan_info>& scans = {}) {
   jpeg_compress_struct jpeg{};
   jpeg_error_mgr errors{};
   jpeg.err = jpeg_std_error(&errors);
@@ -77,6 +96,10 @@ std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressi
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, 100, TRUE);
   if (progressive) jpeg_simple_progression(&jpeg);
+  if (!scans.empty()) {
+    jpeg.scan_info = scans.data();
+    jpeg.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&jpeg, TRUE);
   std::vector<JSAMPLE> row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
@@ -89,6 +112,27 @@ std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressi
   std::string bytes(reinterpret_cast<const char*>(out), length);
   std::free(out);  // NOLINT(cppcoreguidelines-no-malloc): the library's own allocation
   return bytes;
+}
+
+// Each coefficient of a grey picture on its own, and refined bit by bit.
+std::vector<jpeg_scan_info> scansOfOneCoefficient(int count) {
+  std::vector<jpeg_scan_info> scans{{.comps_in_scan = 1, .component_index = {0}}};
+  for (int k = 1; std::ssize(scans) < count; ++k) {
+    for (int bit = 10; bit >= 0 && std::ssize(scans) < count; --bit) {
+      scans.push_back({1, {0}, k, k, bit == 10 ? 0 : bit + 1, bit});
+    }
+  }
+  return scans;
+}
+
+// The size in a baseline JPEG's frame header.
+std::string resized(std::string jpeg, int columns, int rows) {
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  for (const auto& [at, value] : {std::pair{frame + 5, rows}, {frame + 7, columns}}) {
+    jpeg[at] = static_cast<char>(value >> 8);
+    jpeg[at + 1] = static_cast<char>(value & 0xFF);
+  }
+  return jpeg;
 }
 
 Rgba middleOf(const Bitmap& bitmap) {
@@ -186,6 +230,23 @@ TEST(Bitmap, ADamagedOrUnpaintablePictureIsRefusedWithAReason) {
     SCOPED_TRACE(kind);
     EXPECT_THAT([&] { decodePicture(bytes); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
   }
+}
+
+TEST(Bitmap, APictureUpToItsLimitsIsTakenAndOnePastThemIsRefused) {
+  const std::string grey = jpeg(JCS_GRAYSCALE, {127});
+  for (const auto& [columns, rows] : {std::pair{2048, 2048}, {4096, 1024}}) {
+    SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+    EXPECT_EQ(measurePicture(pngHeader(columns, rows)), (Size{double(columns), double(rows)}));
+    EXPECT_EQ(measurePicture(resized(grey, columns, rows)), (Size{double(columns), double(rows)}));
+    for (const std::string& tooLarge : {pngHeader(columns + 1, rows), resized(grey, columns, rows + 1)}) {
+      EXPECT_THAT([&] { measurePicture(tooLarge); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("too large")));
+    }
+  }
+  const Bitmap bitmap = decodePicture(jpeg(JCS_GRAYSCALE, {127}, false, scansOfOneCoefficient(32)));
+  EXPECT_THAT(middleOf(bitmap), IsAbout(Rgba{127, 127, 127, 255}, 1));
+  EXPECT_THAT([] { decodePicture(jpeg(JCS_GRAYSCALE, {127}, false, scansOfOneCoefficient(33))); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("too many scans")));
 }
 
 }  // namespace

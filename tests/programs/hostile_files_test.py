@@ -4,10 +4,12 @@ of the sanitizers, and no file costs much more memory than the default one in it
 
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Optional
@@ -34,10 +36,87 @@ def holding(data):
     return lambda path: path.write_bytes(data)
 
 
+def padded(default, size):
+    """The default file with a hole after it, which costs no disk."""
+
+    def make(path):
+        shutil.copy(ASSETS / default, path)
+        os.truncate(path, size)
+
+    return make
+
+
+def grey_jpeg(width, height, *options):
+    """Of one even grey, so that every coefficient is zero. Like every large file here, it is made piece by piece:
+    the peak memory of this process counts in that of each rehearsal that it starts."""
+
+    def make(path):
+        with subprocess.Popen(["cjpeg", *options, "-outfile", path], stdin=subprocess.PIPE) as encoder:
+            encoder.stdin.write(b"P5 %d %d 255\n" % (width, height))
+            for _ in range(height):
+                encoder.stdin.write(b"\x80" * width)
+        if encoder.returncode != 0:
+            raise RuntimeError(f"cjpeg failed for {path}")
+
+    return make
+
+
+def progressive_jpeg_of_many_scans(path):
+    """Every coefficient refined bit by bit: the hundred scans that the encoder writes at most."""
+    script = ["0: 0 0 0 0;"] + [f"0: {k} {k} {high} {high - 1};" if high else f"0: {k} {k} 0 10;"
+                                for k in range(1, 64) for high in [0, *range(10, 0, -1)]]
+    path.with_suffix(".scans").write_text("\n".join(script[:100]))
+    grey_jpeg(2048, 2048, "-scans", path.with_suffix(".scans"))(path)
+
+
+def one_bit_png(width, height):
+    """All black."""
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    def make(path):
+        packer = zlib.compressobj(9)
+        rows = b"".join(packer.compress(bytes(1 + width // 8)) for _ in range(height)) + packer.flush()
+        path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0)) +
+                         chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+
+    return make
+
+
+def nanum_without_its_character_map(path):
+    font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+    (tables,) = struct.unpack_from(">H", font, 4)
+    for record in range(12, 12 + 16 * tables, 16):
+        tag, _, start, length = struct.unpack_from(">4sIII", font, record)
+        if tag == b"cmap":
+            font[start:start + length] = bytes(length)
+    path.write_bytes(font)
+
+
 CASES = [
     Case("a missing sound", "bgm/s1/t1.mp3", lambda path: None, "Abook1", line="cannot load sound bgm/s1/t1.mp3"),
     Case("a font that is no font", "fonts/nanum.ttf", holding(b"not a font"), "Main1", line="no usable font",
          status=1),
+    Case("a progressive JPEG of many scans", "story/e_s_bg.jpg", progressive_jpeg_of_many_scans, "Smain",
+         line="picture story/e_s_bg.jpg: too many scans"),
+    Case("a one-bit PNG of 16384 x 16384", "story/e_s_o1.png", one_bit_png(16384, 16384), "Smain",
+         line="picture story/e_s_o1.png: the picture is too large"),
+    Case("a JPEG of 8192 x 8192", "story/e_s_bg.jpg", grey_jpeg(8192, 8192), "Smain",
+         line="picture story/e_s_bg.jpg: the picture is too large"),
+    Case("a picture padded to 3 GB", "story/e_s_bg.jpg", padded("story/e_s_bg.jpg", 3 << 30), "Smain",
+         line="picture story/e_s_bg.jpg: the file is too large"),
+    Case("a picture padded to 100 GB", "story/e_s_bg.jpg", padded("story/e_s_bg.jpg", 100 << 30), "Smain",
+         line="picture story/e_s_bg.jpg: the file is too large"),
+    Case("a pipe for a picture", "story/e_s_bg.jpg", os.mkfifo, "Smain",
+         line="picture story/e_s_bg.jpg: the file is not an ordinary file"),
+    Case("a pipe for the font", "fonts/nanum.ttf", os.mkfifo, "Main1", line="the file is not an ordinary file",
+         status=1),
+    Case("a font without Korean", "fonts/nanum.ttf",
+         lambda path: shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", path), "Main1",
+         line="it cannot show Korean", status=1),
+    Case("the font without its character map", "fonts/nanum.ttf", nanum_without_its_character_map, "Main1",
+         line="it cannot show Korean", status=1),
 ]
 
 
