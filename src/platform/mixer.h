@@ -38,7 +38,7 @@ class Mixer final : public Audio {
   };
 
   struct Tune {
-    std::string bytes;  // decoded while it plays
+    std::string bytes;  // its samples, read while it plays
     Handle<Mix_Music, Mix_FreeMusic> music;
   };
 
