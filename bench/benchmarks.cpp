@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
@@ -271,6 +272,37 @@ BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, progressiveJpegOfNothing,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, png, [] { return png(noise(4, 0x07)); })
     ->Iterations(1)
+// The frame that first plays a sound decodes it whole. Besides the default set's longest tune, the costliest
+// sounds that the mixer accepts: measure.py makes them, as long as allowed, of noise at 48 kHz and 640 kb/s.
+void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*play)(const std::string&, bool),
+                       const char* file) {
+  const char* made = std::getenv("BOOK_COSTLIEST_SOUNDS");
+  if (costliest && made == nullptr) {
+    state.SkipWithError("BOOK_COSTLIEST_SOUNDS names no folder");
+    return;
+  }
+  const AssetFolder sounds(costliest ? std::optional<std::filesystem::path>(made) : std::nullopt);
+  std::ostringstream warnings;
+  Log log{warnings};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<Mixer> mixer(std::in_place, sounds, log);
+    state.ResumeTiming();
+    ((*mixer).*play)(file, false);
+    state.PauseTiming();
+    mixer.reset();
+    state.ResumeTiming();
+  }
+  if (warnings.str().find("cannot load") != std::string::npos) state.SkipWithError(warnings.str().c_str());
+}
+BENCHMARK_CAPTURE(firstPlayOfASound, defaultTune, false, &Mixer::playMusic, "bgm/bplay.mp3")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPlayOfASound, costliestTune, true, &Mixer::playMusic, "tune.mp3")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPlayOfASound, costliestEffect, true, &Mixer::playEffect, "effect.mp3")
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {

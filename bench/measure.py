@@ -1,8 +1,12 @@
 """Runs the benchmarks under Xvfb, then measures the real program from outside: measure.py BUILD"""
 
+import os
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
+import wave
 from pathlib import Path
 
 from desktop import BookWindow, Desktop, wait_for
@@ -65,10 +69,27 @@ def from_outside():
         print(f"in the background: {cpu_percent(program, 5):.1f} % of a core")
 
 
+def make_costliest_sounds(folder):
+    """Nearly the longest effect and tune that the mixer accepts (30 s and 2 minutes), in the MP3 that costs most to
+    decode: noise, in stereo at 48 kHz and 640 kb/s."""
+    for name, seconds in (("effect", 29.5), ("tune", 119.5)):
+        with wave.open(str(folder / f"{name}.wav"), "wb") as noise:
+            noise.setnchannels(2)
+            noise.setsampwidth(2)
+            noise.setframerate(48000)
+            noise.writeframes(os.urandom(4 * int(48000 * seconds)))
+        subprocess.run(["lame", "--quiet", "-m", "s", "--freeformat", "-b", "640", folder / f"{name}.wav",
+                        folder / f"{name}.mp3"], check=True)
+
+
+sounds = tempfile.TemporaryDirectory()
+make_costliest_sounds(Path(sounds.name))
+
 # Three need a process of their own, so as not to be measured on top of the memory that others left behind.
 for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture", "memory"):
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
-        if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0").wait() != 0:
+        if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0",
+                     BOOK_COSTLIEST_SOUNDS=sounds.name).wait() != 0:
             sys.exit("a benchmark failed")
 from_outside()

@@ -8,20 +8,46 @@ namespace book {
 namespace {
 
 constexpr int sampleRate = 44100;
+constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
 constexpr int effectChannels = 64;
 constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
 
+// In seconds, well above the longest of the default set (9 s and 58 s). A sound is decoded whole in the frame
+// that first plays it, so these bound that frame too.
+constexpr double longestEffect = 30;
+constexpr double longestTune = 120;
+
 int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+// The samples in the device's own format, in a chunk that frees them with itself.
+Mix_Chunk* chunkOf(const DecodedMp3& sound) {
+  const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
+      required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sound.channels), static_cast<int>(sound.rate),
+                                  AUDIO_S16SYS, stereo, sampleRate),
+               "cannot convert")};
+  const std::string_view samples = sound.samples();
+  if (SDL_AudioStreamPut(converter.get(), samples.data(), static_cast<int>(samples.size())) != 0 ||
+      SDL_AudioStreamFlush(converter.get()) != 0)
+    throw SdlError("cannot convert");
+  const int size = SDL_AudioStreamAvailable(converter.get());
+  Handle<Uint8, SDL_free> converted{
+      static_cast<Uint8*>(required(SDL_malloc(static_cast<std::size_t>(size)), "no memory"))};
+  SDL_AudioStreamGet(converter.get(), converted.get(), size);
+  Mix_Chunk* chunk = required(Mix_QuickLoad_RAW(converted.get(), static_cast<Uint32>(size)), "no memory");
+  chunk->abuf = converted.release();
+  chunk->allocated = 1;
+  return chunk;
+}
 
 }  // namespace
 
 Mixer::Device::Device()
     : subsystem(startSubsystem<SDL_INIT_AUDIO>("no sound device")),
       output(
-          Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0),
+          Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0),
           [] {
             Mix_CloseAudio();
             Mix_Quit();
@@ -86,12 +112,8 @@ Mix_Music* Mixer::tune(const std::string& file) {
   Tune& tune = entry->second;
   if (!isNew) return tune.music.get();
   try {
-    tune.bytes = assets_.read(file);
-    checkMp3(tune.bytes);
-    Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE)};
-    // The library tries whatever it does not know as tracker music, and noise can pass for that.
-    if (!music || Mix_GetMusicType(music.get()) == MUS_MOD) throw std::runtime_error("damaged");
-    tune.music = std::move(music);
+    tune.bytes = decodeMp3(assets_.read(file), longestTune).wav;
+    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
   } catch (const std::exception& error) {
     reportUnusable(file, error);
   }
@@ -102,10 +124,7 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
   const auto [entry, isNew] = effects_.try_emplace(file);
   if (!isNew) return entry->second.get();
   try {
-    const std::string bytes = assets_.read(file);
-    checkMp3(bytes);
-    const Handle<SDL_RWops, SDL_RWclose> stream{streamOver(bytes)};  // the library does not close it on every failure
-    entry->second.reset(required(Mix_LoadWAV_RW(stream.get(), SDL_FALSE), "damaged"));
+    entry->second.reset(chunkOf(decodeMp3(assets_.read(file), longestEffect)));
   } catch (const std::exception& error) {
     reportUnusable(file, error);
   }

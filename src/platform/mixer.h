@@ -12,8 +12,8 @@
 
 namespace book {
 
-// Plays through the sound device, or silently when there is none. Sounds stay loaded for good; one that
-// cannot be loaded is logged once and is not heard.
+// Plays through the sound device, or silently when there is none. A sound is decoded whole when it is first
+// needed, and stays loaded for good; one that cannot be loaded is logged once and is not heard.
 class Mixer final : public Audio {
  public:
   Mixer(const AssetFolder& assets, Log& log);
@@ -38,7 +38,7 @@ class Mixer final : public Audio {
   };
 
   struct Tune {
-    std::string bytes;  // decoded while it plays
+    std::string bytes;  // its samples, read while it plays
     Handle<Mix_Music, Mix_FreeMusic> music;
   };
 

@@ -2,22 +2,83 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
+#include <bit>
+#include <span>
+
 #include "platform/sdl.h"
 
 namespace book {
+namespace {
 
-void checkMp3(std::string_view bytes) {
+static_assert(std::endian::native == std::endian::little, "the decoder's samples are in a WAV file's byte order");
+
+constexpr std::size_t wavHeaderSize = 44;
+constexpr std::uint32_t bytesPerSample = 2;
+
+std::string littleEndian(std::uint32_t value, int size) {
+  std::string bytes;
+  for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> 8 * byte & 0xFF);
+  return bytes;
+}
+
+std::string wavHeader(std::uint32_t rate, std::uint32_t channels, std::uint32_t samplesSize) {
+  const std::uint32_t frameSize = channels * bytesPerSample;
+  return "RIFF" + littleEndian(samplesSize + wavHeaderSize - 8, 4) + "WAVEfmt " + littleEndian(16, 4) +
+         littleEndian(1, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) + littleEndian(rate * frameSize, 4) +
+         littleEndian(frameSize, 2) + littleEndian(8 * bytesPerSample, 2) + "data" + littleEndian(samplesSize, 4);
+}
+
+}  // namespace
+
+std::string_view DecodedMp3::samples() const { return std::string_view(wav).substr(wavHeaderSize); }
+
+DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
   const Handle<mpg123_handle, mpg123_delete> decoder{mpg123_new(nullptr, nullptr)};
-  mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
+  if (!decoder) throw std::runtime_error("no MP3 decoder");
+  // Tags are skipped unread; a stream must start at the first frame and not change its kind midway.
+  mpg123_param(decoder.get(), MPG123_FLAGS,
+               MPG123_QUIET | MPG123_NO_RESYNC | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN, 0);
+  mpg123_format_none(decoder.get());
+  const long* rates = nullptr;
+  std::size_t rateCount = 0;
+  mpg123_rates(&rates, &rateCount);
+  for (const long rate : std::span(rates, rateCount))
+    mpg123_format(decoder.get(), rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   mpg123_open_feed(decoder.get());
   mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 
-  // Fed this way, the library does not guess a length: without a declared one, it counts the frame it has read.
-  for (auto left = mpg123_framelength(decoder.get()) - 1; left > 0; --left) {
-    const int status = mpg123_framebyframe_next(decoder.get());
-    if (status != MPG123_OK && status != MPG123_NEW_FORMAT)
-      throw std::runtime_error("the file is cut short or damaged");
+  DecodedMp3 sound{.wav = std::string(wavHeaderSize, '\0')};
+  std::size_t most = 0;  // bytes of samples
+  off_t frame = -1;
+  for (;;) {
+    unsigned char* samples = nullptr;
+    std::size_t size = 0;
+    const int status = mpg123_decode_frame(decoder.get(), &frame, &samples, &size);
+    if (status == MPG123_DONE || status == MPG123_NEED_MORE) break;
+    if (status == MPG123_NEW_FORMAT && sound.rate == 0) {
+      int encoding = 0;
+      mpg123_getformat(decoder.get(), &sound.rate, &sound.channels, &encoding);
+      const auto frameSize = static_cast<std::size_t>(sound.channels) * bytesPerSample;
+      most = static_cast<std::size_t>(longest * static_cast<double>(sound.rate)) * frameSize;
+      // The declared length in one piece: the copies of a growing string would add a third to the time of
+      // decoding, and room left unused would stay with the process.
+      const auto declared = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
+      sound.wav.reserve(wavHeaderSize +
+                        std::min(most, declared * static_cast<std::size_t>(mpg123_spf(decoder.get())) * frameSize));
+      continue;
+    }
+    if (status != MPG123_OK) throw std::runtime_error(sound.rate == 0 ? "not an MP3 file" : "damaged");
+    sound.wav.append(reinterpret_cast<const char*>(samples), size);
+    if (sound.wav.size() - wavHeaderSize > most) throw std::runtime_error("too long");
   }
+  if (sound.rate == 0) throw std::runtime_error("not an MP3 file");
+  // Fed this way, the library does not guess a length: it knows only a declared one, or the frames it has read.
+  if (frame + 1 < mpg123_framelength(decoder.get())) throw std::runtime_error("the file is cut short or damaged");
+  sound.wav.replace(0, wavHeaderSize,
+                    wavHeader(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint32_t>(sound.channels),
+                              static_cast<std::uint32_t>(sound.wav.size() - wavHeaderSize)));
+  return sound;
 }
 
 }  // namespace book

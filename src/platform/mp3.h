@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace book {
 
-// Throws when an MP3 file holds fewer frames than it declares: the decoder would play what is left, noise
-// included, and call that a success. Files that declare nothing are left to the decoder.
-void checkMp3(std::string_view bytes);
+// An MP3 file decoded whole, kept as a WAV file: a form that the mixer reads without guessing.
+struct DecodedMp3 {
+  long rate = 0;
+  int channels = 0;
+  std::string wav;  // a header, then 16-bit samples, interleaved
+
+  std::string_view samples() const;
+};
+
+// Decodes with the decoder's messages off. Throws with the reason when the bytes are not MPEG audio, hold fewer
+// frames than they declare or a damaged one, or would play for longer than `longest` seconds.
+DecodedMp3 decodeMp3(std::string_view bytes, double longest);
 
 }  // namespace book

@@ -55,15 +55,21 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
               ElementsAre(HasSubstr("missing.mp3"), HasSubstr("empty.mp3"), HasSubstr("words.mp3")));
 }
 
-TEST(Mixer, ASoundInFreeFormatIsHeard) {
+// The mixer plays at 44.1 kHz in stereo.
+TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   useAudioDriver("dummy");
   const AssetFolder sounds(BOOK_TEST_SOUNDS);
   RecordedLog recorded;
   Mixer mixer(sounds, recorded.log);
-  mixer.playEffect("free_format.mp3", false);
-  mixer.playMusic("free_format.mp3", false);
-  EXPECT_EQ(Mix_Playing(-1), 1);
-  EXPECT_TRUE(Mix_PlayingMusic());
+  const std::vector<std::string> files{"wing.mp3", "free_format.mp3", "low_rate.mp3", "stereo_48k.mp3"};
+  for (const std::string& file : files) {
+    mixer.playEffect(file, false);
+    mixer.playMusic(file, false);
+    EXPECT_TRUE(Mix_PlayingMusic()) << file;
+  }
+  ASSERT_EQ(Mix_Playing(-1), 4);
+  const auto seconds = [](int channel) { return Mix_GetChunk(channel)->alen / 4.0 / 44100; };
+  for (int channel = 1; channel < 4; ++channel) EXPECT_NEAR(seconds(channel), seconds(0), 0.06) << files[channel];
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 

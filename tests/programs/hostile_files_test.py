@@ -2,13 +2,16 @@
 line of ours and the page goes on; nothing else reaches standard error, neither a library's own words nor a report
 of the sanitizers, and no file costs much more memory than the default one in its place."""
 
+import io
 import os
+import random
 import shutil
 import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import wave
 import zlib
 from dataclasses import dataclass
 from pathlib import Path
@@ -94,8 +97,98 @@ def nanum_without_its_character_map(path):
     path.write_bytes(font)
 
 
+EFFECT, TUNE = "bgm/s1/t1.mp3", "bgm/bplay.mp3"  # a narration clip and the tune of the same page
+PLACES = ("narration clip", EFFECT), ("tune", TUNE)
+
+
+def default(file):
+    return (ASSETS / file).read_bytes()
+
+
+def synchsafe(size):
+    return bytes((size >> shift) & 0x7F for shift in (21, 14, 7, 0))
+
+
+def id3v2(*frames):
+    body = b"".join(frames)
+    return b"ID3\x03\x00\x00" + synchsafe(len(body)) + body
+
+
+def title(text):
+    """A title frame of ID3v2.3, its first byte naming the text's encoding."""
+    return b"TIT2" + len(text).to_bytes(4, "big") + b"\x00\x00" + text
+
+
+def tagged(tag, file):
+    return holding(tag + default(file))
+
+
+def converted(kind):
+    """A short tone in another format, made by sox."""
+    return lambda path: subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-t", kind, path, "synth", "0.5", "sine",
+                                        "440"], check=True)
+
+
+def wav(rate, samples):
+    out = io.BytesIO()
+    with wave.open(out, "wb") as file:
+        file.setnchannels(1)
+        file.setsampwidth(2)
+        file.setframerate(rate)
+        file.writeframes(bytes(2 * samples))
+    return out.getvalue()
+
+
+def silence(seconds):
+    """An MP3 of silence at 8 kHz and 8 kb/s, one frame of 72 bytes repeated: without the bit reservoir, each frame
+    stands alone."""
+    second = subprocess.run(["lame", "--quiet", "-t", "--nores", "-b", "8", "--resample", "8", "-m", "m", "-", "-"],
+                            input=wav(8000, 8000), capture_output=True, check=True).stdout
+    return holding(second[360:432] * (seconds * 8000 // 576))
+
+
+def frames(data):
+    """Where each frame of an MPEG-1 Layer III stream with no tag starts."""
+    at, kbps, hz = 0, (0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320), (44100, 48000, 32000)
+    while at + 4 <= len(data) and data[at] == 0xFF:
+        yield at
+        third = data[at + 2]
+        at += 144000 * kbps[third >> 4] // hz[third >> 2 & 3] + (third >> 1 & 1)  # the last term: padding
+
+
+def scrambled_in_the_middle(file):
+    """Each frame of the middle third keeps its header and gets noise for its side information and its samples."""
+    data, noise = bytearray(default(file)), random.Random(5)
+    for at in frames(data):
+        if len(data) // 3 < at < 2 * len(data) // 3:
+            data[at + 4:at + 40] = noise.randbytes(36)
+    return holding(bytes(data))
+
+
+MIDI = (b"MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"  # one track, and in it one note
+        b"MTrk\x00\x00\x00\x0b\x00\x90\x3c\x40\x60\x80\x3c\x00\x00\xff\x2f\x00")
+EMPTY_TAG = id3v2()
+LATIN1_TITLE = id3v2(title(b"\x00" + b"A" * 20000))
+UTF16_TITLE = id3v2(title(b"\x01\xff\xfe" + "가".encode("utf-16-le") * 10000))
+
+
+def not_mp3(name):
+    return f"cannot load sound {name}: not an MP3 file"
+
+
 CASES = [
     Case("a missing sound", "bgm/s1/t1.mp3", lambda path: None, "Abook1", line="cannot load sound bgm/s1/t1.mp3"),
+    *(Case(f"a long {kind} title before a {place}", file, tagged(tag, file), "Abook1")
+      for kind, tag in (("Latin-1", LATIN1_TITLE), ("UTF-16", UTF16_TITLE)) for place, file in PLACES),
+    *(Case(f"100,000 empty tags before a {place}", file, tagged(EMPTY_TAG * 100_000, file), "Abook1")
+      for place, file in PLACES),
+    *(Case(f"{kind} as a narration clip", EFFECT, converted(kind), "Abook1", line=not_mp3(EFFECT))
+      for kind in ("wav", "ogg", "flac", "aiff", "voc")),
+    *(Case(f"MIDI as a {place}", file, holding(MIDI), "Abook1", line=not_mp3(file)) for place, file in PLACES),
+    Case("a WAV that declares 2 Hz", EFFECT, holding(wav(2, 4800)), "Abook1", line=not_mp3(EFFECT)),
+    *(Case(f"an hour of silence as a {place}", file, silence(3600), "Abook1", line=f"sound {file}: too long")
+      for place, file in PLACES),
+    Case("a narration clip scrambled in the middle", EFFECT, scrambled_in_the_middle(EFFECT), "Abook1"),
     Case("a font that is no font", "fonts/nanum.ttf", holding(b"not a font"), "Main1", line="no usable font",
          status=1),
     Case("a progressive JPEG of many scans", "story/e_s_bg.jpg", progressive_jpeg_of_many_scans, "Smain",
