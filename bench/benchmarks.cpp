@@ -272,6 +272,8 @@ BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, progressiveJpegOfNothing,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, png, [] { return png(noise(4, 0x07)); })
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The frame that first plays a sound decodes it whole. Besides the default set's longest tune, the costliest
 // sounds that the mixer accepts: measure.py makes them, as long as allowed, of noise at 48 kHz and 640 kb/s.
 void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*play)(const std::string&, bool),
