@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,10 +13,7 @@
 
 #include "app/app.h"
 #include "platform/shell.h"
-
-// These need <cstdio> first.
-#include <jpeglib.h>
-#include <png.h>
+#include "support/picture_files.h"
 
 namespace book {
 namespace {
@@ -194,46 +190,15 @@ std::string progressiveJpeg(const std::vector<unsigned char>& pixels, int qualit
     scans.push_back({1, {component}, 1, 63, 0, 9});
     for (int bit = 8; bit >= 0; --bit) scans.push_back({1, {component}, 1, 63, bit + 1, bit});
   }
-  jpeg_compress_struct jpeg{};
-  jpeg_error_mgr errors{};
-  jpeg.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&jpeg);
-  unsigned char* out = nullptr;
-  unsigned long length = 0;  // NOLINT(google-runtime-int): the library's own type
-  jpeg_mem_dest(&jpeg, &out, &length);
-  jpeg.image_width = widest;
-  jpeg.image_height = tallest;
-  jpeg.input_components = 3;
-  jpeg.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&jpeg);
-  jpeg_set_quality(&jpeg, quality, TRUE);
-  for (int component = 0; component < 3; ++component) {
-    jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
-  }
-  jpeg.scan_info = scans.data();
-  jpeg.num_scans = static_cast<int>(scans.size());
-  jpeg_start_compress(&jpeg, TRUE);
-  while (jpeg.next_scanline < jpeg.image_height) {
-    auto* row = const_cast<JSAMPLE*>(&pixels[jpeg.next_scanline * widest * 3]);
-    jpeg_write_scanlines(&jpeg, &row, 1);
-  }
-  jpeg_finish_compress(&jpeg);
-  jpeg_destroy_compress(&jpeg);
-  std::string bytes(reinterpret_cast<const char*>(out), length);
-  std::free(out);  // NOLINT(cppcoreguidelines-no-malloc): the library's own allocation
-  return bytes;
+  return jpegFile({static_cast<int>(widest), static_cast<int>(tallest), JCS_RGB, 3, quality, false, scans, true},
+                  [&pixels](int y) { return &pixels[static_cast<std::size_t>(y) * widest * 3]; });
 }
 
 std::string png(const std::vector<unsigned char>& pixels) {
   std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp to, png_bytep data, std::size_t length) {
-        static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), length);
-      },
-      nullptr);
+  writeInto(bytes, png);
   png_set_IHDR(png, info, widest, tallest, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

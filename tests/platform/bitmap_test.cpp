@@ -1,15 +1,11 @@
 #include "platform/bitmap.h"
 
 #include <gmock/gmock.h>
-#include <png.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
-// These need <cstdio> first.
-#include <jpeglib.h>
+#include "support/picture_files.h"
 
 namespace book {
 namespace {
@@ -30,15 +26,6 @@ struct PngKind {
   std::vector<png_byte> transparent = {};  // a tRNS chunk, as it stands in the file
   bool interlaced = false;
 };
-
-void writeInto(std::string& bytes, png_structp png) {
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp to, png_bytep data, std::size_t length) {
-        static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), length);
-      },
-      nullptr);
-}
 
 std::string png(const PngKind& kind) {
   std::string bytes;
@@ -79,39 +66,13 @@ std::string pngHeader(png_uint_32 columns, png_uint_32 rows) {
   return bytes + std::string("\0\0\0\0IDAT", 8);
 }
 
-// Progressive in the library's own way, or by a script of scans.
-std::string jpeg(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool progressive = false,
+// Of one pixel, repeated; progressive in the library's own way, or by a script of scans.
+std::string jpeg(J_COLOR_SPACE space, const std::vector<JSAMPLE>& pixel, bool progressive = false,
                  const std::vector<jpeg_scan_info>& scans = {}) {
-  jpeg_compress_struct jpeg{};
-  jpeg_error_mgr errors{};
-  jpeg.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&jpeg);
-  unsigned char* out = nullptr;
-  unsigned long length = 0;  // NOLINT(google-runtime-int): the library's own type
-  jpeg_mem_dest(&jpeg, &out, &length);
-  jpeg.image_width = width;
-  jpeg.image_height = height;
-  jpeg.input_components = static_cast<int>(pixel.size());
-  jpeg.in_color_space = space;
-  jpeg_set_defaults(&jpeg);
-  jpeg_set_quality(&jpeg, 100, TRUE);
-  if (progressive) jpeg_simple_progression(&jpeg);
-  if (!scans.empty()) {
-    jpeg.scan_info = scans.data();
-    jpeg.num_scans = static_cast<int>(scans.size());
-  }
-  jpeg_start_compress(&jpeg, TRUE);
   std::vector<JSAMPLE> row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
-  while (jpeg.next_scanline < jpeg.image_height) {
-    JSAMPROW rows = row.data();
-    jpeg_write_scanlines(&jpeg, &rows, 1);
-  }
-  jpeg_finish_compress(&jpeg);
-  jpeg_destroy_compress(&jpeg);
-  std::string bytes(reinterpret_cast<const char*>(out), length);
-  std::free(out);  // NOLINT(cppcoreguidelines-no-malloc): the library's own allocation
-  return bytes;
+  return jpegFile({width, height, space, static_cast<int>(pixel.size()), 100, progressive, scans},
+                  [&row](int) { return row.data(); });
 }
 
 // Each coefficient of a grey picture on its own, and refined bit by bit.
