@@ -40,6 +40,7 @@ class Window final : public Display {
   Size design_ = designSize;
   Seconds frameInterval_ = 1.0 / 60;
   std::optional<Frame> shown_;
+  std::optional<Size> wanted_;  // until the window is first shown and fitted on its display
 };
 
 }  // namespace book
