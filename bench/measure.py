@@ -8,6 +8,7 @@ from pathlib import Path
 from desktop import BookWindow, Desktop, wait_for
 
 BUILD = Path(sys.argv[1]).resolve()
+BENCHMARK_PATIENCE = 900  # seconds for one process of benchmarks, which takes about a minute
 
 
 def cpu_percent(program, seconds):
@@ -69,6 +70,6 @@ def from_outside():
 for selection in ("-memory|FirstTime", "FirstTime", "memory"):
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
-        if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0").wait() != 0:
+        if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0").wait(BENCHMARK_PATIENCE) != 0:
             sys.exit("a benchmark failed")
 from_outside()
