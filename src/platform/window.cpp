@@ -28,7 +28,8 @@ void refuseUnseenFallback() {
 }
 
 // SDL_ShowWindow waits without limit for an X window to be mapped, and a window manager that starts an instant
-// before the book may never map it. So the book only asks, and asks again from the frame loop until it is shown.
+// before the book may never map it. So the book asks and waits a little, and the frame loop asks again until the
+// window is shown.
 void askToBeShown(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
@@ -89,6 +90,10 @@ void Window::openView(const std::string& title, Size size) {
   painter_.emplace(*renderer_, pictures_, font_, log_);
   askToBeShown(window_.get());  // only now: choosing a renderer may replace the window
   wanted_ = size;
+  // Most window managers map it at once, and a window fitted before it is seen does not jump.
+  const Uint64 giveUp = SDL_GetTicks64() + 500;
+  while (!isShown(window_.get()) && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+  askUntilShown();
 }
 
 Size Window::size() const {
@@ -98,14 +103,16 @@ Size Window::size() const {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-bool Window::show(const Frame& frame) {
-  if (wanted_) {
-    if (!isShown(window_.get())) {
-      askToBeShown(window_.get());
-      return false;
-    }
+void Window::askUntilShown() {
+  if (!wanted_) return;
+  if (isShown(window_.get())) {
     fitOnDisplay(window_.get(), *std::exchange(wanted_, std::nullopt));
+  } else {
+    askToBeShown(window_.get());
   }
+}
+
+bool Window::show(const Frame& frame) {
   if (shown_ == frame) return false;
   int width = 0;
   int height = 0;
