@@ -12,6 +12,7 @@ from pathlib import Path
 from desktop import BookWindow, Desktop, wait_for
 
 BUILD = Path(sys.argv[1]).resolve()
+BENCHMARK_PATIENCE = 900  # seconds for one process of benchmarks, which takes about a minute
 
 
 def cpu_percent(program, seconds):
@@ -79,7 +80,7 @@ def make_costliest_sounds(folder):
             noise.setframerate(48000)
             noise.writeframes(os.urandom(4 * int(48000 * seconds)))
         subprocess.run(["lame", "--quiet", "-m", "s", "--freeformat", "-b", "640", folder / f"{name}.wav",
-                        folder / f"{name}.mp3"], check=True)
+                        folder / f"{name}.mp3"], check=True, timeout=BENCHMARK_PATIENCE)
 
 
 sounds = tempfile.TemporaryDirectory()
@@ -90,6 +91,6 @@ for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture",
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0",
-                     BOOK_COSTLIEST_SOUNDS=sounds.name).wait() != 0:
+                     BOOK_COSTLIEST_SOUNDS=sounds.name).wait(BENCHMARK_PATIENCE) != 0:
             sys.exit("a benchmark failed")
 from_outside()

@@ -36,6 +36,7 @@ void Shell::run() {
 }
 
 void Shell::handleEvents() {
+  window_.askUntilShown();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
 }
 

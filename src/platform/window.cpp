@@ -1,7 +1,10 @@
 #include "platform/window.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace book {
 namespace {
@@ -22,6 +25,25 @@ void refuseUnseenFallback() {
   if (unseen && (askedFor == nullptr || *askedFor == '\0')) {
     throw std::runtime_error("no display: start the book from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
   }
+}
+
+// SDL_ShowWindow waits without limit for an X window to be mapped, and a window manager that starts an instant
+// before the book may never map it. So the book asks and waits a little, and the frame loop asks again until the
+// window is shown.
+void askToBeShown(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+    XMapRaised(system.info.x11.display, system.info.x11.window);
+    XSync(system.info.x11.display, False);  // with no window manager, the window is mapped on the spot
+  } else {
+    SDL_ShowWindow(window);
+  }
+}
+
+bool isShown(SDL_Window* window) {
+  SDL_PumpEvents();  // which is how SDL hears that the window was mapped
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0;
 }
 
 // Shrinks and moves a window that does not lie, with its frame, in the usable area of its display.
@@ -66,8 +88,12 @@ void Window::openView(const std::string& title, Size size) {
       required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
                "cannot paint in the window"));
   painter_.emplace(*renderer_, pictures_, font_, log_);
-  SDL_ShowWindow(window_.get());  // only now: choosing a renderer may replace the window
-  fitOnDisplay(window_.get(), size);
+  askToBeShown(window_.get());  // only now: choosing a renderer may replace the window
+  wanted_ = size;
+  // Most window managers map it at once, and a window fitted before it is seen does not jump.
+  const Uint64 giveUp = SDL_GetTicks64() + 500;
+  while (!isShown(window_.get()) && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+  askUntilShown();
 }
 
 Size Window::size() const {
@@ -75,6 +101,15 @@ Size Window::size() const {
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Window::askUntilShown() {
+  if (!wanted_) return;
+  if (isShown(window_.get())) {
+    fitOnDisplay(window_.get(), *std::exchange(wanted_, std::nullopt));
+  } else {
+    askToBeShown(window_.get());
+  }
 }
 
 bool Window::show(const Frame& frame) {

@@ -20,6 +20,9 @@ class Window final : public Display {
   Size size() const;  // in the units of mouse events, which need not be pixels
   Vec2 toDesign(Vec2 point) const { return Letterbox(design_, size()).fromView(point); }
 
+  // For each turn of the frame loop: asks again for the window to be shown until it is, then fits it on its display.
+  void askUntilShown();
+
   // Paints the frame unless the window shows it already, and tells whether it did.
   bool show(const Frame& frame);
 
@@ -40,6 +43,7 @@ class Window final : public Display {
   Size design_ = designSize;
   Seconds frameInterval_ = 1.0 / 60;
   std::optional<Frame> shown_;
+  std::optional<Size> wanted_;  // until the window is first shown and fitted on its display
 };
 
 }  // namespace book

@@ -103,7 +103,8 @@ class CommandLines(unittest.TestCase):
             self.assertLess(shot.getpixel((50, 750))[0], 5)
 
     def test_an_installed_program_finds_its_assets(self):
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder], check=True, capture_output=True)
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder], check=True, capture_output=True,
+                       timeout=120)
         self.assertIn("no display", self.start(self.folder / "bin/picturebook").stderr)  # it got past assets and font
 
 

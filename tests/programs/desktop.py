@@ -1,6 +1,7 @@
 """A desktop without a screen or a sound card, on which the real program can be started, clicked, seen and heard."""
 
 import os
+import select
 import struct
 import subprocess
 import tempfile
@@ -9,14 +10,32 @@ from pathlib import Path
 
 import numpy as np
 
+PATIENCE = 60  # seconds for what the program shows or does, which comes within a few when all is well
+COMMAND_PATIENCE = 30  # seconds for one of the small X tools
+ENDING = 5  # seconds that a process has to end, after SIGTERM and again after SIGKILL
 
-def wait_for(condition, what, patience=120, pause=0.02):
+
+def wait_for(condition, what, patience=PATIENCE, pause=0.02):
     deadline = time.monotonic() + patience
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited in vain for {what}")
         time.sleep(pause)
     return result
+
+
+def end(processes):
+    """Terminates each process, kills one that does not end in time, and names those that had to be killed."""
+    stubborn = []
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(ENDING)
+        except subprocess.TimeoutExpired:
+            stubborn.append(Path(process.args[0]).name)
+            process.kill()
+            process.wait(ENDING)
+    return stubborn
 
 
 class Desktop:
@@ -30,36 +49,57 @@ class Desktop:
         self._scratch = tempfile.TemporaryDirectory()
         self.folder = Path(self._scratch.name)
         self.sound_file = self.folder / "sound.raw"
+        self._processes = []
+        try:
+            self.environment = {
+                "PATH": os.environ["PATH"],
+                "HOME": str(self.folder),
+                "DISPLAY": self._start_server(),
+                "SDL_AUDIODRIVER": "disk",
+                "SDL_DISKAUDIOFILE": str(self.sound_file),
+            }
+            if self.window_manager:
+                self.start_window_manager()
+        except BaseException as error:
+            self.__exit__(type(error), error, error.__traceback__)
+            raise
+        return self
+
+    def __exit__(self, _kind, error, _trace):
+        stubborn = end(reversed(self._processes))
+        self._scratch.cleanup()
+        if stubborn:
+            complaint = f"{', '.join(stubborn)} would not end on SIGTERM within {ENDING} s"
+            if error is None:
+                raise RuntimeError(complaint)
+            error.add_note(complaint)
+
+    def _start_server(self):
         server = subprocess.Popen([
             "Xvfb", "-displayfd", "1", "-screen", "0",
             "%dx%dx24" % self.screen, "-fbdir", self.folder, "-noreset", "-nocursor"
         ], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self._processes = [server]
+        self._processes.append(server)
         with server.stdout:
-            display = ":" + server.stdout.readline().strip()
-        self.environment = {
-            "PATH": os.environ["PATH"],
-            "HOME": str(self.folder),
-            "DISPLAY": display,
-            "SDL_AUDIODRIVER": "disk",
-            "SDL_DISKAUDIOFILE": str(self.sound_file),
-        }
-        if self.window_manager:
-            self.start("openbox")
-        return self
+            told = select.select([server.stdout], [], [], PATIENCE)[0] and server.stdout.readline().strip()
+        if not told:
+            raise TimeoutError("waited in vain for Xvfb to name its display")
+        return ":" + told
 
-    def __exit__(self, *_):
-        for process in reversed(self._processes):
-            process.terminate()
-            process.wait()
-        self._scratch.cleanup()
+    def start_window_manager(self):
+        """Returns once openbox has announced itself on the root window, as a desktop's manager has before the
+        programs of its session start."""
+        manager = self.start("openbox")
+        wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "openbox to start")
+        return manager
 
     def start(self, *command, **more_environment):
         self._processes.append(subprocess.Popen(command, cwd=self.folder, env=self.environment | more_environment))
         return self._processes[-1]
 
     def run(self, *command):
-        return subprocess.run([*map(str, command)], env=self.environment, capture_output=True, text=True).stdout
+        return subprocess.run([*map(str, command)], env=self.environment, capture_output=True, text=True,
+                              timeout=COMMAND_PATIENCE).stdout
 
     def xdotool(self, *words):
         return self.run("xdotool", *words)

@@ -58,6 +58,8 @@ def grey_jpeg(width, height, *options):
             encoder.stdin.write(b"P5 %d %d 255\n" % (width, height))
             for _ in range(height):
                 encoder.stdin.write(b"\x80" * width)
+            encoder.stdin.close()
+            encoder.wait(PATIENCE)
         if encoder.returncode != 0:
             raise RuntimeError(f"cjpeg failed for {path}")
 
@@ -126,7 +128,7 @@ def tagged(tag, file):
 def converted(kind):
     """A short tone in another format, made by sox."""
     return lambda path: subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-t", kind, path, "synth", "0.5", "sine",
-                                        "440"], check=True)
+                                        "440"], check=True, timeout=PATIENCE)
 
 
 def wav(rate, samples):
@@ -143,7 +145,7 @@ def silence(seconds):
     """An MP3 of silence at 8 kHz and 8 kb/s, one frame of 72 bytes repeated: without the bit reservoir, each frame
     stands alone."""
     second = subprocess.run(["lame", "--quiet", "-t", "--nores", "-b", "8", "--resample", "8", "-m", "m", "-", "-"],
-                            input=wav(8000, 8000), capture_output=True, check=True).stdout
+                            input=wav(8000, 8000), capture_output=True, check=True, timeout=PATIENCE).stdout
     return holding(second[360:432] * (seconds * 8000 // 576))
 
 

@@ -2,21 +2,24 @@
 
 import json
 import os
+import signal
 import subprocess
+import time
 import unittest
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
 
-from desktop import BookWindow, Desktop, wait_for
+from desktop import PATIENCE, BookWindow, Desktop, wait_for
 
 BUILD = Path(os.environ["BOOK_BUILD"])
 ASSETS = BUILD / "assets"
 
 
 def decoded(clip):
-    wav = subprocess.run(["lame", "--quiet", "--decode", "-t", ASSETS / clip, "-"], capture_output=True, check=True)
+    wav = subprocess.run(["lame", "--quiet", "--decode", "-t", ASSETS / clip, "-"], capture_output=True, check=True,
+                         timeout=PATIENCE)
     return np.frombuffer(wav.stdout, "<i2").astype(float)
 
 
@@ -153,24 +156,37 @@ class RealWindow(unittest.TestCase):
 
 class SmallScreen(unittest.TestCase):
 
+    def opens_as_large_as_fits(self, desktop):
+        screen = desktop.screen
+        window = BookWindow(desktop)
+        left, right, top, bottom = window.frame()
+        room = screen[0] - left - right, screen[1] - top - bottom
+        scale = min(room[0] / 1280, room[1] / 800, 1)
+        expected = round(1280 * scale), round(800 * scale)
+        wait_for(lambda: window.geometry()[2:] == list(expected), f"a window of {expected}", patience=10)
+
+        x, y, width, height = window.geometry()
+        self.assertTrue(left <= x and x + width + right <= screen[0], (x, width))
+        self.assertTrue(top <= y and y + height + bottom <= screen[1], (y, height))
+        window = BookWindow(desktop)
+        wait_for(lambda: shows(window, "btn/e_1.png", 995, 305), "the main menu")
+        self.assertTrue(shows(window, "main/e_m_o3_1.png", 1200 - 53, 730 + 53), "the help button")
+        self.assertTrue(shows(window, "main/e_m_bg.jpg", 0, 20, (0, 780, 1000, 800)), "the bottom edge")
+
     def test_the_window_opens_as_large_as_fits_with_its_frame_and_shows_the_whole_book(self):
         for screen in (1920, 1080), (1366, 768), (1024, 600):
             with self.subTest(screen=screen), Desktop(screen, window_manager=True) as desktop:
                 desktop.start(BUILD / "picturebook")
-                window = BookWindow(desktop)
-                left, right, top, bottom = window.frame()
-                room = screen[0] - left - right, screen[1] - top - bottom
-                scale = min(room[0] / 1280, room[1] / 800, 1)
-                expected = round(1280 * scale), round(800 * scale)
-                wait_for(lambda: window.geometry()[2:] == list(expected), f"a window of {expected}", patience=10)
+                self.opens_as_large_as_fits(desktop)
 
-                x, y, width, height = window.geometry()
-                self.assertTrue(left <= x and x + width + right <= screen[0], (x, width))
-                self.assertTrue(top <= y and y + height + bottom <= screen[1], (y, height))
-                window = BookWindow(desktop)
-                wait_for(lambda: shows(window, "btn/e_1.png", 995, 305), "the main menu")
-                self.assertTrue(shows(window, "main/e_m_o3_1.png", 1200 - 53, 730 + 53), "the help button")
-                self.assertTrue(shows(window, "main/e_m_bg.jpg", 0, 20, (0, 780, 1000, 800)), "the bottom edge")
+    def test_a_window_manager_that_maps_the_window_late_still_gets_it_shown_as_large_as_fits(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = desktop.start_window_manager()
+            manager.send_signal(signal.SIGSTOP)  # as busy as one that is still starting
+            desktop.start(BUILD / "picturebook")
+            time.sleep(1)  # long enough for the book to ask to be shown
+            manager.send_signal(signal.SIGCONT)
+            self.opens_as_large_as_fits(desktop)
 
 
 if __name__ == "__main__":
