@@ -27,7 +27,7 @@ AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *
   if (!isFolder(root_)) throw std::runtime_error("no asset folder at " + root_.string());
 }
 
-std::string AssetFolder::read(const std::string& file) const {
+std::uintmax_t AssetFolder::sizeOf(const std::string& file) const {
   constexpr std::uintmax_t largestFile = 16 << 20;  // over three times the largest default file, the font
   std::error_code error;
   const fs::file_status status = fs::status(root_ / file, error);
@@ -38,12 +38,20 @@ std::string AssetFolder::read(const std::string& file) const {
   if (error) throw std::runtime_error(error.message());
   if (size == 0) throw std::runtime_error("the file is empty");
   if (size > largestFile) throw std::runtime_error("the file is too large");
+  return size;
+}
 
-  std::string bytes(size, '\0');
+std::string AssetFolder::read(const std::string& file) const {
+  std::string bytes(sizeOf(file), '\0');
   if (!std::ifstream(root_ / file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
     throw std::runtime_error("the file cannot be read");
   }
   return bytes;
+}
+
+StreamHandle AssetFolder::open(const std::string& file) const {
+  sizeOf(file);
+  return StreamHandle{required(SDL_RWFromFile((root_ / file).c_str(), "rb"), "the file cannot be read")};
 }
 
 }  // namespace book

@@ -21,12 +21,13 @@ Font::Font(const AssetFolder& assets) {
   const auto unusable = [&assets](const std::string& reason) {
     return std::runtime_error("no usable font at " + (assets.root() / fontFile).string() + ": " + reason);
   };
+  StreamHandle stream;
   try {
-    bytes_ = assets.read(fontFile);
+    stream = assets.open(fontFile);
   } catch (const std::exception& error) {
     throw unusable(error.what());
   }
-  font_.reset(TTF_OpenFontRW(streamOver(bytes_), 1, 40));
+  font_.reset(TTF_OpenFontRW(stream.release(), 1, 40));  // which closes the stream with the font, or at once
   if (!font_ || !render({"가", 40, {}}, designSize.width, 1)) throw unusable(SDL_GetError());
   if (!std::ranges::all_of(someHangul,
                            [this](char32_t letter) { return TTF_GlyphIsProvided32(font_.get(), letter) != 0; })) {

@@ -2,8 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <string>
-
 #include "engine/frame.h"
 #include "platform/asset_folder.h"
 #include "platform/sdl.h"
@@ -21,7 +19,6 @@ class Font {
 
  private:
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};
-  std::string bytes_;  // the font reads them for as long as it lives
   Handle<TTF_Font, TTF_CloseFont> font_;
 };
 
