@@ -27,7 +27,7 @@ AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *
   if (!isFolder(root_)) throw std::runtime_error("no asset folder at " + root_.string());
 }
 
-std::uintmax_t AssetFolder::sizeOf(const std::string& file) const {
+std::uintmax_t AssetFolder::checkedSize(const std::string& file) const {
   constexpr std::uintmax_t largestFile = 16 << 20;  // over three times the largest default file, the font
   std::error_code error;
   const fs::file_status status = fs::status(root_ / file, error);
@@ -42,7 +42,7 @@ std::uintmax_t AssetFolder::sizeOf(const std::string& file) const {
 }
 
 std::string AssetFolder::read(const std::string& file) const {
-  std::string bytes(sizeOf(file), '\0');
+  std::string bytes(checkedSize(file), '\0');
   if (!std::ifstream(root_ / file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
     throw std::runtime_error("the file cannot be read");
   }
@@ -50,7 +50,7 @@ std::string AssetFolder::read(const std::string& file) const {
 }
 
 StreamHandle AssetFolder::open(const std::string& file) const {
-  sizeOf(file);
+  checkedSize(file);  // for its checks alone: the stream reads as far as the file goes
   return StreamHandle{required(SDL_RWFromFile((root_ / file).c_str(), "rb"), "the file cannot be read")};
 }
 

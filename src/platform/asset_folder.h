@@ -23,7 +23,7 @@ class AssetFolder {
   StreamHandle open(const std::string& file) const;
 
  private:
-  std::uintmax_t sizeOf(const std::string& file) const;
+  std::uintmax_t checkedSize(const std::string& file) const;  // throws as `read` does
 
   std::filesystem::path root_;
 };
