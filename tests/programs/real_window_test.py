@@ -11,7 +11,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from desktop import PATIENCE, BookWindow, Desktop, wait_for
+from desktop import PATIENCE, BookWindow, Desktop, StandInManager, wait_for
 
 BUILD = Path(os.environ["BOOK_BUILD"])
 ASSETS = BUILD / "assets"
@@ -184,9 +184,29 @@ class SmallScreen(unittest.TestCase):
             manager = desktop.start_window_manager()
             manager.send_signal(signal.SIGSTOP)  # as busy as one that is still starting
             desktop.start(BUILD / "picturebook")
-            time.sleep(1)  # long enough for the book to ask to be shown
+            wait_for(lambda: desktop.xdotool("search", "--name", "Pavlet3_lite").strip(), "the window, unmapped")
             manager.send_signal(signal.SIGCONT)
             self.opens_as_large_as_fits(desktop)
+
+    def test_a_window_manager_that_dies_before_mapping_the_window_leaves_the_book_to_show_it(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = StandInManager(desktop)
+            desktop.start(BUILD / "picturebook")
+            manager.wait_for_a_map_request()
+            manager.listen(4)
+            manager.die()
+            self.opens_as_large_as_fits(desktop)
+        # Asked again less and less often: at 0.5, 1.5 and 3.5 s, and raised only the first time.
+        self.assertLessEqual(len(manager.maps), 5)
+        self.assertEqual(manager.raises, 1)
+
+    def test_a_window_that_the_manager_has_taken_minimised_is_not_asked_for_again(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = StandInManager(desktop)
+            desktop.start(BUILD / "picturebook")
+            manager.take_minimised(manager.wait_for_a_map_request())
+            manager.listen(5)
+            self.assertEqual(len(manager.maps), 1, "a map request for a minimised window restores it")
 
 
 if __name__ == "__main__":
