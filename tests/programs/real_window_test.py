@@ -165,13 +165,21 @@ class SmallScreen(unittest.TestCase):
         expected = round(1280 * scale), round(800 * scale)
         wait_for(lambda: window.geometry()[2:] == list(expected), f"a window of {expected}", patience=10)
 
-        x, y, width, height = window.geometry()
-        self.assertTrue(left <= x and x + width + right <= screen[0], (x, width))
-        self.assertTrue(top <= y and y + height + bottom <= screen[1], (y, height))
+        def inside():
+            x, y, width, height = window.geometry()
+            return left <= x and x + width + right <= screen[0] and top <= y and y + height + bottom <= screen[1]
+
+        # The book asks for the size and the place apart, and a window manager may carry them out one at a time.
+        try:
+            wait_for(inside, "the window to be moved within the screen", patience=10)
+        except TimeoutError as error:
+            error.add_note(f"at {window.geometry()}")
+            raise
         window = BookWindow(desktop)
         wait_for(lambda: shows(window, "btn/e_1.png", 995, 305), "the main menu")
         self.assertTrue(shows(window, "main/e_m_o3_1.png", 1200 - 53, 730 + 53), "the help button")
         self.assertTrue(shows(window, "main/e_m_bg.jpg", 0, 20, (0, 780, 1000, 800)), "the bottom edge")
+        return window
 
     def test_the_window_opens_as_large_as_fits_with_its_frame_and_shows_the_whole_book(self):
         for screen in (1920, 1080), (1366, 768), (1024, 600):
@@ -195,7 +203,8 @@ class SmallScreen(unittest.TestCase):
             manager.wait_for_a_map_request()
             manager.listen(4)
             manager.die()
-            self.opens_as_large_as_fits(desktop)
+            window = self.opens_as_large_as_fits(desktop)
+            self.assertEqual(desktop.xdotool("getwindowfocus").strip(), window.id, "no manager gives it the focus")
         # Asked again less and less often: at 0.5, 1.5 and 3.5 s, and raised only the first time.
         self.assertLessEqual(len(manager.maps), 5)
         self.assertEqual(manager.raises, 1)
