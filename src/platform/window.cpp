@@ -25,7 +25,7 @@ void refuseUnseenFallback() {
   }
 }
 
-// Where SDL shows the window itself: it has it shown, and framed if there is a frame, before it returns.
+// Where the window is no X window, SDL shows it, and has it shown when SDL_ShowWindow returns.
 class SdlWindowSystem final : public WindowSystem {
  public:
   explicit SdlWindowSystem(SDL_Window* window) : window_(window) {}
@@ -48,8 +48,8 @@ bool isShown(SDL_Window* window) {
 }
 
 // Shrinks and moves a window that does not lie, with its frame, in the usable area of its display.
-// The frame is known only once the window has it: SDL reads the borders from the events that the window manager's
-// framing sends, so there is no need to read them once more, as SDL_ShowWindow does.
+// The frame is known only once the window has it. SDL reads the borders on the event that tells it that the window
+// manager has set them, so the window needs no reading of its own, such as SDL_ShowWindow makes once.
 void fitOnDisplay(SDL_Window* window, Size wanted) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
