@@ -211,7 +211,15 @@ std::string png(const std::vector<unsigned char>& pixels) {
 // Each in place of the help page's picture, the largest of the default set, at the median of three tries.
 void openTheWorstPictureThatIsShown(benchmark::State& state, const std::function<std::string()>& make) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("picturebook-bench-" + std::to_string(getpid()));
+  struct RemovedAtTheEnd {  // however the benchmark ends, also if a step throws
+    fs::path folder;
+    ~RemovedAtTheEnd() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  };
+  const RemovedAtTheEnd copy{fs::temp_directory_path() / ("picturebook-bench-" + std::to_string(getpid()))};
+  const fs::path& folder = copy.folder;
   fs::copy(AssetFolder().root(), folder, fs::copy_options::recursive);
   const std::string picture = make();
   std::ofstream(folder / "main/help.jpg", std::ios::binary) << picture;
@@ -219,7 +227,6 @@ void openTheWorstPictureThatIsShown(benchmark::State& state, const std::function
   for (auto _ : state) {
     for (double& time : tries) time = openForTheFirstTime(findScreen("Help_page"), AssetFolder(folder));
   }
-  fs::remove_all(folder);
   std::ranges::sort(tries);
   state.counters["median_ms"] = tries[1];
   state.counters["file_MB"] = static_cast<double>(picture.size()) / 1e6;

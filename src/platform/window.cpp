@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <SDL_syswm.h>
-
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -27,18 +25,21 @@ void refuseUnseenFallback() {
   }
 }
 
-// SDL_ShowWindow waits without limit for an X window to be mapped, and a window manager that starts an instant
-// before the book may never map it. So the book asks and waits a little, and the frame loop asks again until the
-// window is shown.
-void askToBeShown(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
-    XMapRaised(system.info.x11.display, system.info.x11.window);
-    XSync(system.info.x11.display, False);  // with no window manager, the window is mapped on the spot
-  } else {
-    SDL_ShowWindow(window);
-  }
+// Where the window is no X window, SDL shows it, and has it shown when SDL_ShowWindow returns.
+class SdlWindowSystem final : public WindowSystem {
+ public:
+  explicit SdlWindowSystem(SDL_Window* window) : window_(window) {}
+  void ask(bool /*first*/) override { SDL_ShowWindow(window_); }
+  bool kept() override { return false; }
+  bool framed() override { return true; }
+
+ private:
+  SDL_Window* window_;
+};
+
+std::unique_ptr<WindowSystem> windowSystemOf(SDL_Window* window) {
+  if (auto x11 = x11WindowSystem(window)) return x11;
+  return std::make_unique<SdlWindowSystem>(window);
 }
 
 bool isShown(SDL_Window* window) {
@@ -47,7 +48,8 @@ bool isShown(SDL_Window* window) {
 }
 
 // Shrinks and moves a window that does not lie, with its frame, in the usable area of its display.
-// The frame is known only once the window is shown.
+// The frame is known only once the window has it. SDL reads the borders on the event that tells it that the window
+// manager has set them, so the window needs no reading of its own, such as SDL_ShowWindow makes once.
 void fitOnDisplay(SDL_Window* window, Size wanted) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
@@ -55,7 +57,6 @@ void fitOnDisplay(SDL_Window* window, Size wanted) {
   int left = 0;
   int bottom = 0;
   int right = 0;
-  SDL_PumpEvents();  // which is how SDL hears of the frame
   SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
   const Rect room{static_cast<double>(usable.x + left), static_cast<double>(usable.y + top),
                   static_cast<double>(usable.w - left - right), static_cast<double>(usable.h - top - bottom)};
@@ -88,12 +89,12 @@ void Window::openView(const std::string& title, Size size) {
       required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
                "cannot paint in the window"));
   painter_.emplace(*renderer_, pictures_, font_, log_);
-  askToBeShown(window_.get());  // only now: choosing a renderer may replace the window
+  system_ = windowSystemOf(window_.get());  // only now: choosing a renderer may replace the window
   wanted_ = size;
-  // Most window managers map it at once, and a window fitted before it is seen does not jump.
+  ask();
+  // Most window managers frame it at once, and a window fitted before it is seen does not jump.
   const Uint64 giveUp = SDL_GetTicks64() + 500;
-  while (!isShown(window_.get()) && SDL_GetTicks64() < giveUp) SDL_Delay(1);
-  askUntilShown();
+  while (!fitOnceFramed() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
 }
 
 Size Window::size() const {
@@ -104,12 +105,26 @@ Size Window::size() const {
 }
 
 void Window::askUntilShown() {
-  if (!wanted_) return;
-  if (isShown(window_.get())) {
-    fitOnDisplay(window_.get(), *std::exchange(wanted_, std::nullopt));
-  } else {
-    askToBeShown(window_.get());
-  }
+  if (!wanted_ || fitOnceFramed()) return;
+  if (SDL_GetTicks64() >= nextAsk_ && !system_->kept()) ask();
+}
+
+// After the first request, again at 0.5, 1.5, 3.5 and 7.5 s and every 4 s from then on, only while no window manager
+// keeps the window: a manager that dies before it maps the window leaves the book to map it, and one that is slow
+// to start gets no more than a few requests to take from its queue.
+void Window::ask() {
+  system_->ask(asked_ == 0);
+  nextAsk_ = SDL_GetTicks64() + (Uint64{500} << std::min(asked_, 3));
+  ++asked_;
+}
+
+// Tells whether the window is fitted on its display, as it is once it is shown with its frame.
+bool Window::fitOnceFramed() {
+  if (!wanted_) return true;
+  if (!isShown(window_.get()) || !system_->framed()) return false;
+  SDL_PumpEvents();  // which is how SDL hears of the frame
+  fitOnDisplay(window_.get(), *std::exchange(wanted_, std::nullopt));
+  return true;
 }
 
 bool Window::show(const Frame& frame) {

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "platform/painter.h"
+#include "platform/window_system.h"
 
 namespace book {
 
@@ -20,7 +21,8 @@ class Window final : public Display {
   Size size() const;  // in the units of mouse events, which need not be pixels
   Vec2 toDesign(Vec2 point) const { return Letterbox(design_, size()).fromView(point); }
 
-  // For each turn of the frame loop: asks again for the window to be shown until it is, then fits it on its display.
+  // For each turn of the frame loop: asks again for the window to be shown, less and less often, until a window
+  // manager keeps it or it is shown; then fits it on its display once it has its frame.
   void askUntilShown();
 
   // Paints the frame unless the window shows it already, and tells whether it did.
@@ -43,7 +45,13 @@ class Window final : public Display {
   Size design_ = designSize;
   Seconds frameInterval_ = 1.0 / 60;
   std::optional<Frame> shown_;
+  std::unique_ptr<WindowSystem> system_;
   std::optional<Size> wanted_;  // until the window is first shown and fitted on its display
+  int asked_ = 0;               // times the window was asked for
+  Uint64 nextAsk_ = 0;          // in SDL's milliseconds
+
+  void ask();
+  bool fitOnceFramed();
 };
 
 }  // namespace book

@@ -6,6 +6,7 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include "app/app.h"
 #include "platform/bitmap.h"
@@ -41,6 +42,7 @@ std::optional<Vec2> placeIn(const Quad& quad, Vec2 point) {
   const Vec2 up = quad[3] - quad[0];
   const Vec2 offset = point - quad[0];
   const double area = across.x * up.y - across.y * up.x;
+  if (area == 0) return std::nullopt;  // a picture shrunk to nothing, or to a line, covers no point
   const Vec2 place{(offset.x * up.y - offset.y * up.x) / area, (across.x * offset.y - across.y * offset.x) / area};
   const double slack = 1e-9;
   if (place.x < -slack || place.x > 1 + slack || place.y < -slack || place.y > 1 + slack) return std::nullopt;
@@ -109,7 +111,8 @@ TEST(DefaultAssets, NoScreenShowsASideThatAPictureRunsOffOn) {
   const Seconds longestPage = 200;
   Covers covers;
   std::set<std::string> shown;
-  std::map<std::string, std::string> cuts;  // the first moment of each side of each picture on each screen
+  // The first moment of each side of each picture on each screen.
+  std::map<std::tuple<std::string, std::string, std::string>, std::string> cuts;
   Reader reader("Intro");
   for (const ScreenEntry& screen : allScreens()) {
     reader.open(std::string(screen.name));
@@ -125,7 +128,7 @@ TEST(DefaultAssets, NoScreenShowsASideThatAPictureRunsOffOn) {
         for (const std::string& side : found->second) {
           if (const auto point = shownPointOf(draws, index, side, covers)) {
             const std::string name(screen.name);
-            cuts.try_emplace(name + found->first + side, describe(name, time, found->first, side, *point));
+            cuts.try_emplace(std::tuple(name, found->first, side), describe(name, time, found->first, side, *point));
           }
         }
       }

@@ -9,6 +9,8 @@ import time
 from pathlib import Path
 
 import numpy as np
+from Xlib import X
+from Xlib.display import Display
 
 PATIENCE = 60  # seconds for what the program shows or does, which comes within a few when all is well
 COMMAND_PATIENCE = 30  # seconds for one of the small X tools
@@ -25,7 +27,8 @@ def wait_for(condition, what, patience=PATIENCE, pause=0.02):
 
 
 def end(processes):
-    """Terminates each process, kills one that does not end in time, and names those that had to be killed."""
+    """Terminates each process, kills one that does not end in time, and names those that had to be killed. One that
+    outlives even its kill is named too, and the others are still ended."""
     stubborn = []
     for process in processes:
         process.terminate()
@@ -34,7 +37,10 @@ def end(processes):
         except subprocess.TimeoutExpired:
             stubborn.append(Path(process.args[0]).name)
             process.kill()
-            process.wait(ENDING)
+            try:
+                process.wait(ENDING)
+            except subprocess.TimeoutExpired:
+                pass
     return stubborn
 
 
@@ -66,8 +72,10 @@ class Desktop:
         return self
 
     def __exit__(self, _kind, error, _trace):
-        stubborn = end(reversed(self._processes))
-        self._scratch.cleanup()
+        try:
+            stubborn = end(reversed(self._processes))
+        finally:
+            self._scratch.cleanup()
         if stubborn:
             complaint = f"{', '.join(stubborn)} would not end on SIGTERM within {ENDING} s"
             if error is None:
@@ -113,6 +121,51 @@ class Desktop:
         return dump[start:start + 4 * width * height].reshape(height, width, 4)[:, :, 2::-1]
 
 
+class StandInManager:
+    """Holds the root window's redirect, as a window manager does from its start, so that a window is shown only if
+    it maps it; this one maps nothing. It hears each request to show a window, until it dies."""
+
+    def __init__(self, desktop):
+        self._display = Display(desktop.environment["DISPLAY"])
+        root = self._display.screen().root
+        root.create_window(0, 0, 1, 1, 0, X.CopyFromParent).set_selection_owner(
+            self._display.intern_atom("WM_S0"), X.CurrentTime)
+        root.change_attributes(event_mask=X.SubstructureRedirectMask)
+        self._display.sync()
+        self.maps = []  # the monotonic time of each request to map a window
+        self.raises = 0  # requests to put a window above the others
+
+    def listen(self, seconds):
+        deadline = time.monotonic() + seconds
+        while (left := deadline - time.monotonic()) > 0:
+            if self._display.pending_events() == 0 and not select.select([self._display], [], [], left)[0]:
+                break
+            while self._display.pending_events() > 0:
+                event = self._display.next_event()
+                if event.type == X.MapRequest:
+                    self.maps.append(time.monotonic())
+                    self.window = event.window
+                elif event.type == X.ConfigureRequest and event.value_mask & X.CWStackMode:
+                    self.raises += 1
+
+    def wait_for_a_map_request(self):
+        deadline = time.monotonic() + PATIENCE
+        while not self.maps:
+            if time.monotonic() > deadline:
+                raise TimeoutError("waited in vain for a request to map a window")
+            self.listen(0.1)
+        return self.window
+
+    def take_minimised(self, window):
+        """Says that it has taken the window and keeps it as an icon, unmapped."""
+        state = self._display.intern_atom("WM_STATE")
+        window.change_property(state, state, 32, [3, X.NONE])  # IconicState, and no icon window
+        self._display.sync()
+
+    def die(self):
+        self._display.close()
+
+
 class BookWindow:
     """The program's window, moved to the screen's corner unless it is left where it opened. Points are in design
     coordinates."""
@@ -140,8 +193,8 @@ class BookWindow:
 
     def frame(self):
         """How far the window manager's frame reaches out on the left, right, top and bottom."""
-        extents = self.desktop.run("xprop", "-id", self.id, "_NET_FRAME_EXTENTS").split("=")[-1]
-        return [int(side) for side in extents.split(",")]
+        extents = self.desktop.run("xprop", "-id", self.id, "_NET_FRAME_EXTENTS")
+        return [int(side) for side in extents.split("=")[-1].split(",")] if "=" in extents else [0, 0, 0, 0]
 
     def _letterbox(self, x, y, width, height):
         self.scale = min(width / 1280, height / 800)

@@ -11,7 +11,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from desktop import PATIENCE, BookWindow, Desktop, wait_for
+from desktop import PATIENCE, BookWindow, Desktop, StandInManager, wait_for
 
 BUILD = Path(os.environ["BOOK_BUILD"])
 ASSETS = BUILD / "assets"
@@ -165,13 +165,21 @@ class SmallScreen(unittest.TestCase):
         expected = round(1280 * scale), round(800 * scale)
         wait_for(lambda: window.geometry()[2:] == list(expected), f"a window of {expected}", patience=10)
 
-        x, y, width, height = window.geometry()
-        self.assertTrue(left <= x and x + width + right <= screen[0], (x, width))
-        self.assertTrue(top <= y and y + height + bottom <= screen[1], (y, height))
+        def inside():
+            x, y, width, height = window.geometry()
+            return left <= x and x + width + right <= screen[0] and top <= y and y + height + bottom <= screen[1]
+
+        # The book asks for the size and the place apart, and a window manager may carry them out one at a time.
+        try:
+            wait_for(inside, "the window to be moved within the screen", patience=10)
+        except TimeoutError as error:
+            error.add_note(f"at {window.geometry()}")
+            raise
         window = BookWindow(desktop)
         wait_for(lambda: shows(window, "btn/e_1.png", 995, 305), "the main menu")
         self.assertTrue(shows(window, "main/e_m_o3_1.png", 1200 - 53, 730 + 53), "the help button")
         self.assertTrue(shows(window, "main/e_m_bg.jpg", 0, 20, (0, 780, 1000, 800)), "the bottom edge")
+        return window
 
     def test_the_window_opens_as_large_as_fits_with_its_frame_and_shows_the_whole_book(self):
         for screen in (1920, 1080), (1366, 768), (1024, 600):
@@ -184,9 +192,30 @@ class SmallScreen(unittest.TestCase):
             manager = desktop.start_window_manager()
             manager.send_signal(signal.SIGSTOP)  # as busy as one that is still starting
             desktop.start(BUILD / "picturebook")
-            time.sleep(1)  # long enough for the book to ask to be shown
+            wait_for(lambda: desktop.xdotool("search", "--name", "Pavlet3_lite").strip(), "the window, unmapped")
             manager.send_signal(signal.SIGCONT)
             self.opens_as_large_as_fits(desktop)
+
+    def test_a_window_manager_that_dies_before_mapping_the_window_leaves_the_book_to_show_it(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = StandInManager(desktop)
+            desktop.start(BUILD / "picturebook")
+            manager.wait_for_a_map_request()
+            manager.listen(4)
+            manager.die()
+            window = self.opens_as_large_as_fits(desktop)
+            self.assertEqual(desktop.xdotool("getwindowfocus").strip(), window.id, "no manager gives it the focus")
+        # Asked again less and less often: at 0.5, 1.5 and 3.5 s, and raised only the first time.
+        self.assertLessEqual(len(manager.maps), 5)
+        self.assertEqual(manager.raises, 1)
+
+    def test_a_window_that_the_manager_has_taken_minimised_is_not_asked_for_again(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = StandInManager(desktop)
+            desktop.start(BUILD / "picturebook")
+            manager.take_minimised(manager.wait_for_a_map_request())
+            manager.listen(5)
+            self.assertEqual(len(manager.maps), 1, "a map request for a minimised window restores it")
 
 
 if __name__ == "__main__":
