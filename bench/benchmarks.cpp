@@ -75,7 +75,7 @@ void paintAgainstABareLoop(benchmark::State& state) {
   const AssetFolder assets;
   const Handle<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("bare", 0, 0, 1280, 800, 0)};
   const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
-  const Font font(assets);
+  const Font font(assets, everyText());
   PictureStore pictures(assets, book.log);
   Painter painter(*renderer, pictures, font, book.log);
   std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
