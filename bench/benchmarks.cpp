@@ -285,6 +285,16 @@ BENCHMARK_CAPTURE(aFrameOfATransition, crossFade, crossFade(0.5))->Iterations(29
 BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 
+// The start's check of the font: gathering the book's texts, reading the file, and setting each of their letters.
+void proveTheFont(benchmark::State& state) {
+  const AssetFolder assets;
+  for (auto _ : state) {
+    const Font font(assets, everyText());
+    benchmark::DoNotOptimize(&font);
+  }
+}
+BENCHMARK(proveTheFont)->Unit(benchmark::kMillisecond);
+
 // Visits every screen, lays every preview and plays every sound; gives the resident megabytes.
 double tour(Book& book) {
   for (const ScreenEntry& screen : allScreens()) {
