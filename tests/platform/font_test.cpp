@@ -49,7 +49,7 @@ TEST(Font, TextsThatCannotBeSetAreReportedOnceNamingTheFontAndTakeNoMemory) {
   const SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
   const RendererHandle renderer{SDL_CreateSoftwareRenderer(canvas.get())};
   Textures textures(*renderer, pictures, font, recorded.log);
-  // A window of 38400 x 24000 pixels: each of these titles would take over 80 MB.
+  // A window of 38400 x 24000 pixels: set, these titles would take 78 and 60 MB.
   textures.setScale(30);
   EXPECT_FALSE(textures.of({"친구들과 유치원에서 놀아요", 40, {}}, 680).handle);
   EXPECT_FALSE(textures.of({"통학 버스에서 내려요", 40, {}}, 680).handle);
