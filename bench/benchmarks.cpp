@@ -75,7 +75,7 @@ void paintAgainstABareLoop(benchmark::State& state) {
   const AssetFolder assets;
   const Handle<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("bare", 0, 0, 1280, 800, 0)};
   const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
-  const Font font(assets);
+  const Font font(assets, everyText());
   PictureStore pictures(assets, book.log);
   Painter painter(*renderer, pictures, font, book.log);
   std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
@@ -291,6 +291,16 @@ void aFrameOfATransition(benchmark::State& state, Transition transition) {
 BENCHMARK_CAPTURE(aFrameOfATransition, crossFade, crossFade(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
+
+// The start's check of the font: gathering the book's texts, reading the file, and setting each of their letters.
+void proveTheFont(benchmark::State& state) {
+  const AssetFolder assets;
+  for (auto _ : state) {
+    const Font font(assets, everyText());
+    benchmark::DoNotOptimize(&font);
+  }
+}
+BENCHMARK(proveTheFont)->Unit(benchmark::kMillisecond);
 
 // Visits every screen, lays every preview and plays every sound; gives the resident megabytes.
 double tour(Book& book) {

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/frame.h"
 #include "engine/geometry.h"
 #include "engine/log.h"
 #include "engine/seconds.h"
@@ -33,5 +35,8 @@ class Application {
 
 // The start hook. The program defines it; a shell calls it once and then drives the result.
 std::unique_ptr<Application> startApplication(Log& log);
+
+// Every text that the program's screens show, so that a shell can prove its font before it starts them.
+std::vector<Text> everyText();
 
 }  // namespace book

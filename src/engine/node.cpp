@@ -92,6 +92,11 @@ std::unique_ptr<Node> makePicture(const std::string& file, Vec2 anchor, Vec2 pos
   return picture;
 }
 
+void Node::listTexts(std::vector<Text>& texts) const {
+  if (const Text* text = look ? std::get_if<Text>(&*look) : nullptr) texts.push_back(*text);
+  for (const auto& child : children_) child->listTexts(texts);
+}
+
 std::unique_ptr<Node> makeLabel(Text text, Size box, Vec2 position) {
   auto label = std::make_unique<Node>();
   label->look = std::move(text);

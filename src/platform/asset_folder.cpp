@@ -49,9 +49,4 @@ std::string AssetFolder::read(const std::string& file) const {
   return bytes;
 }
 
-StreamHandle AssetFolder::open(const std::string& file) const {
-  checkedSize(file);  // for its checks alone: the stream reads as far as the file goes
-  return StreamHandle{required(SDL_RWFromFile((root_ / file).c_str(), "rb"), "the file cannot be read")};
-}
-
 }  // namespace book

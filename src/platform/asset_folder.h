@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl.h"
-
 namespace book {
 
 class AssetFolder {
@@ -18,9 +16,6 @@ class AssetFolder {
 
   // Throws when the file is missing, unreadable, empty, too large, or a folder, a pipe or a device.
   std::string read(const std::string& file) const;
-
-  // The same file for a reader that takes a piece at a time, for as long as it likes. Throws as `read` does.
-  StreamHandle open(const std::string& file) const;
 
  private:
   std::uintmax_t checkedSize(const std::string& file) const;  // throws as `read` does

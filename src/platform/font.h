@@ -2,23 +2,34 @@
 
 #include <SDL_ttf.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/frame.h"
 #include "platform/asset_folder.h"
 #include "platform/sdl.h"
 
 namespace book {
 
-// The book's one font.
+// The book's one font. It is read whole at the start, so a file rewritten or cut short meanwhile changes nothing.
 class Font {
  public:
-  explicit Font(const AssetFolder& assets);  // throws when the font is unusable
+  static constexpr const char* file = "fonts/nanum.ttf";
 
-  // Sets a text at `scale` pixels a design unit, wrapped at a width in design units.
-  // Null when there is nothing to show.
+  // Throws, naming the file, unless the font sets each letter of the texts at the text's size, with ink, and
+  // within the bounds of its lines.
+  Font(const AssetFolder& assets, const std::vector<Text>& texts);
+
+  // Sets a text at `scale` pixels a design unit, wrapped at a width in design units. Null when there is
+  // nothing to show; throws when the text cannot be set.
   SurfaceHandle render(const Text& text, double width, double scale) const;
 
  private:
+  void prove(int size, const std::set<std::string>& letters) const;  // throws the reason why not
+
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};
+  std::string bytes_;  // the font reads them for as long as it lives
   Handle<TTF_Font, TTF_CloseFont> font_;
 };
 

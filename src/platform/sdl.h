@@ -23,7 +23,6 @@ using Handle = std::unique_ptr<Resource, Releaser<Release>>;
 using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
-using StreamHandle = Handle<SDL_RWops, SDL_RWclose>;
 
 // Says what failed, and SDL's reason why.
 struct SdlError : std::runtime_error {

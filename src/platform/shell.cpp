@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "engine/application.h"
 #include "platform/frame_clock.h"
 
 namespace book {
@@ -12,7 +13,7 @@ constexpr Seconds longestFrame = 2;
 
 Shell::Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log)
     : assets_(std::move(assets)),
-      font_(assets_),
+      font_(assets_, everyText()),
       pictures_(assets_, log),
       window_(pictures_, font_, log),
       mixer_(assets_, log),

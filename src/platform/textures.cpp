@@ -31,7 +31,8 @@ void Textures::workAhead() {
 const Texture& Textures::of(const Image& image) {
   Texture& texture = images_[&image];
   if (const auto waiting = pictures_.decoded().extract(&image)) {
-    texture = upload(*waiting.mapped().pixels, waiting.mapped().solid, image.file);
+    texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
+    if (!texture.handle) log_.warn(SdlError("cannot show " + image.file).what());
   }
   return texture;
 }
@@ -40,18 +41,26 @@ const Texture& Textures::of(const Text& text, double width) {
   for (const Lettering& known : letterings_) {
     if (known.text == text && known.width == width) return known.texture;
   }
-  const SurfaceHandle surface = font_.render(text, width, scale_);
-  letterings_.push_back({text, width, surface ? upload(*surface, false, text.content) : Texture{}});
+  Texture texture;
+  try {
+    if (const SurfaceHandle surface = font_.render(text, width, scale_)) {
+      texture = upload(*surface, false);
+      if (!texture.handle) throw SdlError("cannot show it");
+    }
+  } catch (const std::exception& error) {
+    // Once: the next text would most likely fail for the same reason.
+    if (!std::exchange(textFailed_, true)) {
+      log_.warn(std::string("font ") + Font::file + ": cannot set \"" + text.content + "\": " + error.what());
+    }
+  }
+  letterings_.push_back({text, width, std::move(texture)});
   return letterings_.back().texture;
 }
 
-Texture Textures::upload(SDL_Surface& surface, bool solid, const std::string& name) {
+Texture Textures::upload(SDL_Surface& surface, bool solid) {
   TextureHandle handle{
       SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
-  if (!handle || !fill(*handle, surface)) {
-    log_.warn(SdlError("cannot show " + name).what());
-    return {};
-  }
+  if (!handle || !fill(*handle, surface)) return {};
   return {std::move(handle), surface.w, surface.h, solid};
 }
 

@@ -37,7 +37,7 @@ class Textures {
     Texture texture;
   };
 
-  Texture upload(SDL_Surface& surface, bool solid, const std::string& name);
+  Texture upload(SDL_Surface& surface, bool solid);  // without a handle when the renderer cannot take it
 
   SDL_Renderer& renderer_;
   PictureStore& pictures_;
@@ -46,6 +46,7 @@ class Textures {
   double scale_ = 0;
   std::unordered_map<const Image*, Texture> images_;
   std::vector<Lettering> letterings_;
+  bool textFailed_ = false;  // and was reported
 };
 
 }  // namespace book

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/app.h"
+#include "engine/application.h"
 #include "support/reader.h"
 
 namespace book {
@@ -109,6 +110,39 @@ TEST(DefaultAssets, NoTwoButtonsOverlap) {
       }
     }
   });
+}
+
+TEST(DefaultAssets, EveryTextThatAnyScreenShowsIsOneThatTheFontIsProvenWithAtTheStart) {
+  const std::vector<Text> proven = everyText();
+  const auto isProven = [&proven](const Text& text) {
+    return std::ranges::any_of(proven, [&text](const Text& one) {
+      return one.content == text.content && one.size == text.size;  // whatever its colour
+    });
+  };
+  Reader reader("Intro");
+  std::set<std::string> unproven;
+  std::size_t seen = 0;
+  const auto look = [&] {
+    for (const Draw& draw : reader.draws()) {
+      const auto* text = std::get_if<Text>(&draw.look);
+      if (text == nullptr) continue;
+      ++seen;
+      if (!isProven(*text)) unproven.insert(text->content + " at size " + std::to_string(text->size));
+    }
+  };
+  forEveryScreen(reader, [&] {
+    for (const std::string& title : reader.situationTitles()) {
+      reader.tap(title);
+      look();
+    }
+    if (reader.sees("btn/scroll_1.png")) reader.tap("btn/scroll_1.png");
+    for (int second = 0; second < 50; ++second) {
+      reader.rehearsal().runFrame(1);
+      look();
+    }
+  });
+  EXPECT_THAT(unproven, IsEmpty());
+  EXPECT_GT(seen, proven.size());
 }
 
 Seconds lengthOf(const std::string& clip) {

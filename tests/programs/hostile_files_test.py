@@ -89,14 +89,94 @@ def one_bit_png(width, height):
     return make
 
 
+def tables(font):
+    """Where each table of a TrueType font starts, and its length."""
+    (count,) = struct.unpack_from(">H", font, 4)
+    return {tag: (start, length) for tag, _, start, length in
+            (struct.unpack_from(">4sIII", font, record) for record in range(12, 12 + 16 * count, 16))}
+
+
 def nanum_without_its_character_map(path):
     font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
-    (tables,) = struct.unpack_from(">H", font, 4)
-    for record in range(12, 12 + 16 * tables, 16):
-        tag, _, start, length = struct.unpack_from(">4sIII", font, record)
-        if tag == b"cmap":
-            font[start:start + length] = bytes(length)
+    start, length = tables(font)[b"cmap"]
+    font[start:start + length] = bytes(length)
     path.write_bytes(font)
+
+
+def nanum_cut_short(path):
+    font = (ASSETS / "fonts/nanum.ttf").read_bytes()
+    path.write_bytes(font[:len(font) // 20])
+
+
+def nanum_with(*changes):
+    """The default font with numbers of its tables changed: (table, offset in it, value as a 16-bit integer)."""
+
+    def make(path):
+        font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+        for table, offset, value in changes:
+            struct.pack_into(">h" if value < 0 else ">H", font, tables(font)[table][0] + offset, value)
+        path.write_bytes(font)
+
+    return make
+
+
+def glyphs_of_hangul(font):
+    """What the Windows Unicode subtable of the character map (format 4) gives the syllables."""
+    cmap, _ = tables(font)[b"cmap"]
+    (count,) = struct.unpack_from(">H", font, cmap + 2)
+    records = (struct.unpack_from(">HHI", font, cmap + 4 + 8 * i) for i in range(count))
+    table = next(cmap + offset for platform, encoding, offset in records if (platform, encoding) == (3, 1))
+    segments = struct.unpack_from(">H", font, table + 6)[0] // 2
+    ends, starts = table + 14, table + 16 + 2 * segments
+    deltas, ranges = starts + 2 * segments, starts + 4 * segments
+
+    def field(array, kind, segment):
+        return struct.unpack_from(kind, font, array + 2 * segment)[0]
+
+    for segment in range(segments):
+        start, delta, range_offset = (field(array, kind, segment) for array, kind in
+                                      ((starts, ">H"), (deltas, ">h"), (ranges, ">H")))
+        for code in range(max(start, 0xAC00), min(field(ends, ">H", segment), 0xD7A3) + 1):
+            glyph = code if range_offset == 0 else field(ranges + range_offset + 2 * (code - start), ">H", segment)
+            if glyph != 0:
+                yield (glyph + delta) & 0xFFFF
+
+
+def nanum_with_blank_hangul(path):
+    """Every syllable's outline zeroed where it lies; the character map still names them all."""
+    font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+    head, loca, glyf = (tables(font)[tag][0] for tag in (b"head", b"loca", b"glyf"))
+    assert struct.unpack_from(">h", font, head + 50)[0] == 1, "offsets of 32 bits"
+
+    for glyph in list(glyphs_of_hangul(font)):
+        start, end = (glyf + struct.unpack_from(">I", font, loca + 4 * g)[0] for g in (glyph, glyph + 1))
+        font[start:end] = bytes(end - start)
+    path.write_bytes(font)
+
+
+EM, ASCENDER, DESCENDER = (b"head", 18), (b"hhea", 4), (b"hhea", 6)  # where the font's proportions stand
+PROPORTIONS = "fonts/nanum.ttf: its lines are out of all proportion"
+FONT_CASES = [
+    Case("a font that is no font", "fonts/nanum.ttf", holding(b"not a font"), "Main1", line="no usable font",
+         status=1),
+    Case("a pipe for the font", "fonts/nanum.ttf", os.mkfifo, "Main1", line="the file is not an ordinary file",
+         status=1),
+    Case("a font without Korean", "fonts/nanum.ttf",
+         lambda path: shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", path), "Main1",
+         line='fonts/nanum.ttf: it cannot show "', status=1),
+    Case("the font without its character map", "fonts/nanum.ttf", nanum_without_its_character_map, "Main1",
+         line='fonts/nanum.ttf: it cannot show "', status=1),
+    Case("the font cut to its first 5 %", "fonts/nanum.ttf", nanum_cut_short, "Main1",
+         line='fonts/nanum.ttf: its letter "', status=1),
+    Case("the font with every Hangul outline zeroed", "fonts/nanum.ttf", nanum_with_blank_hangul, "Main1",
+         line='fonts/nanum.ttf: its letter "', status=1),
+    Case("the font with the tallest ascender and deepest descender", "fonts/nanum.ttf",
+         nanum_with((*ASCENDER, 32767), (*DESCENDER, -32768)), "Esub1", line=PROPORTIONS, status=1),
+    Case("the font with an em of 16 units", "fonts/nanum.ttf", nanum_with((*EM, 16)), "Esub1", line=PROPORTIONS,
+         status=1),
+    Case("the font with an em of 16 units and the tallest ascender", "fonts/nanum.ttf",
+         nanum_with((*EM, 16), (*ASCENDER, 32767)), "Esub1", line=PROPORTIONS, status=1),
+]
 
 
 EFFECT, TUNE = "bgm/s1/t1.mp3", "bgm/bplay.mp3"  # a narration clip and the tune of the same page
@@ -191,8 +271,6 @@ CASES = [
     *(Case(f"an hour of silence as a {place}", file, silence(3600), "Abook1", line=f"sound {file}: too long")
       for place, file in PLACES),
     Case("a narration clip scrambled in the middle", EFFECT, scrambled_in_the_middle(EFFECT), "Abook1"),
-    Case("a font that is no font", "fonts/nanum.ttf", holding(b"not a font"), "Main1", line="no usable font",
-         status=1),
     Case("a progressive JPEG of many scans", "story/e_s_bg.jpg", progressive_jpeg_of_many_scans, "Smain",
          line="picture story/e_s_bg.jpg: too many scans"),
     Case("a one-bit PNG of 16384 x 16384", "story/e_s_o1.png", one_bit_png(16384, 16384), "Smain",
@@ -205,13 +283,7 @@ CASES = [
          line="picture story/e_s_bg.jpg: the file is too large"),
     Case("a pipe for a picture", "story/e_s_bg.jpg", os.mkfifo, "Smain",
          line="picture story/e_s_bg.jpg: the file is not an ordinary file"),
-    Case("a pipe for the font", "fonts/nanum.ttf", os.mkfifo, "Main1", line="the file is not an ordinary file",
-         status=1),
-    Case("a font without Korean", "fonts/nanum.ttf",
-         lambda path: shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", path), "Main1",
-         line="it cannot show Korean", status=1),
-    Case("the font without its character map", "fonts/nanum.ttf", nanum_without_its_character_map, "Main1",
-         line="it cannot show Korean", status=1),
+    *FONT_CASES,
 ]
 
 

@@ -1,6 +1,7 @@
 // The program's own painter, on pixels in memory, with pictures of its own.
 #pragma once
 
+#include "engine/application.h"
 #include "platform/painter.h"
 #include "support/recorded_log.h"
 
@@ -12,7 +13,7 @@ struct Canvas {
 
   RecordedLog recorded;
   AssetFolder assets;
-  Font font{assets};
+  Font font{assets, everyText()};
   PictureStore pictures{assets, recorded.log};
   SurfaceHandle surface;
   RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};

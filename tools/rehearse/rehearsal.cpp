@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/application.h"
+
 namespace book {
 namespace {
 
@@ -37,7 +39,7 @@ std::string nameOf(TransitionKind kind) {
 Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink)
     : sink_(std::move(sink)),
       assets_(std::move(assets)),
-      font_(assets_),
+      font_(assets_, everyText()),
       pictures_(assets_, log),
       mixer_(unheardMixer(assets_, log)),
       settings_(std::move(settingsFile), log),

@@ -1,0 +1,64 @@
+// What becomes of the font's file and of the texts once the start has proven it.
+#include "engine/application.h"
+#include "platform/textures.h"
+#include "support/recorded_log.h"
+#include "support/scratch_folder.h"
+
+namespace book {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+bool showsInk(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      Uint8 red = 0;
+      Uint8 green = 0;
+      Uint8 blue = 0;
+      Uint8 alpha = 0;
+      SDL_GetRGBA(static_cast<const Uint32*>(static_cast<void*>(rowOf(surface, y)))[x], surface.format, &red, &green,
+                  &blue, &alpha);
+      if (alpha != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Font, AFileRewrittenOrCutShortAfterTheStartChangesNoText) {
+  const std::string bytes = AssetFolder().read(Font::file);
+  for (const std::string& meanwhile : {std::string(bytes.size(), '\0'), bytes.substr(0, bytes.size() / 20)}) {
+    const ScratchFolder folder;
+    folder.write(Font::file, bytes);
+    const Font font(AssetFolder(folder.path()), everyText());
+    folder.write(Font::file, meanwhile);
+    // At a scale that the start did not set, every letter is read anew.
+    for (const Text& text : everyText()) {
+      const SurfaceHandle surface = font.render(text, 680, 1.5);
+      ASSERT_TRUE(surface) << text.content;
+      EXPECT_TRUE(showsInk(*surface)) << text.content;
+    }
+  }
+}
+
+TEST(Font, TextsThatCannotBeSetAreReportedOnceNamingTheFontAndTakeNoMemory) {
+  RecordedLog recorded;
+  const AssetFolder assets;
+  const Font font(assets, everyText());
+  PictureStore pictures(assets, recorded.log);
+  const SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
+  const RendererHandle renderer{SDL_CreateSoftwareRenderer(canvas.get())};
+  Textures textures(*renderer, pictures, font, recorded.log);
+  // A window of 38400 x 24000 pixels: set, these titles would take 78 and 60 MB.
+  textures.setScale(30);
+  EXPECT_FALSE(textures.of({"친구들과 유치원에서 놀아요", 40, {}}, 680).handle);
+  EXPECT_FALSE(textures.of({"통학 버스에서 내려요", 40, {}}, 680).handle);
+  ASSERT_THAT(recorded.warnings(), SizeIs(1));
+  EXPECT_THAT(recorded.warnings().front(), HasSubstr("fonts/nanum.ttf"));
+  // Back at a size that can be set, the texts show again.
+  textures.setScale(1);
+  EXPECT_TRUE(textures.of({"친구들과 유치원에서 놀아요", 40, {}}, 680).handle);
+}
+
+}  // namespace
+}  // namespace book
