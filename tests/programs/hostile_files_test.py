@@ -187,8 +187,8 @@ def not_mp3(name):
 
 
 def png_with_texts(kind, count):
-    """64 x 64 and grey, with `count` compressed text chunks before its pixels, each of which inflates to 7.9 MB."""
-    text = zlib.compress(bytes(7_900_000), 9)
+    """64 x 64 and grey, with `count` compressed texts before its pixels, each of which inflates to 7.9 MB of letters."""
+    text = zlib.compress(b"A" * 7_900_000, 9)
     body = {b"zTXt": b"Comment\0\0" + text, b"iTXt": b"Comment\0\1\0\0\0" + text}[kind]
     rows = zlib.compress(b"".join(b"\0" + b"\x80" * 3 * 64 for _ in range(64)))
     return holding(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 2, 0, 0, 0)) +
