@@ -55,21 +55,26 @@ def padded(default, size):
     return make
 
 
-def grey_jpeg(width, height, *options):
-    """Of one even grey, so that every coefficient is zero. Like every large file here, it is made piece by piece:
-    the peak memory of this process counts in that of each rehearsal that it starts."""
+def cjpeg(header, rows, *options):
+    """A JPEG of a PNM header and rows. Like every large file here, it is made piece by piece: the peak memory of this
+    process counts in that of each rehearsal that it starts."""
 
     def make(path):
         with subprocess.Popen(["cjpeg", *options, "-outfile", path], stdin=subprocess.PIPE) as encoder:
-            encoder.stdin.write(b"P5 %d %d 255\n" % (width, height))
-            for _ in range(height):
-                encoder.stdin.write(b"\x80" * width)
+            encoder.stdin.write(header)
+            for row in rows():
+                encoder.stdin.write(row)
             encoder.stdin.close()
             encoder.wait(PATIENCE)
         if encoder.returncode != 0:
             raise RuntimeError(f"cjpeg failed for {path}")
 
     return make
+
+
+def grey_jpeg(width, height, *options):
+    """Of one even grey, so that every coefficient is zero."""
+    return cjpeg(b"P5 %d %d 255\n" % (width, height), lambda: (b"\x80" * width for _ in range(height)), *options)
 
 
 def progressive_jpeg_of_many_scans(path):
@@ -198,18 +203,11 @@ def png_with_texts(kind, count):
 def noise_jpeg(*options):
     """2048 x 2048 of colour noise at quality 100, 12.6 MB: each coefficient costs time to decode."""
 
-    def make(path):
+    def rows():
         noise = random.Random(3)
-        with subprocess.Popen(["cjpeg", "-quality", "100", *options, "-outfile", path], stdin=subprocess.PIPE) as encoder:
-            encoder.stdin.write(b"P6 2048 2048 255\n")
-            for _ in range(2048):
-                encoder.stdin.write(noise.randbytes(3 * 2048))
-            encoder.stdin.close()
-            encoder.wait(PATIENCE)
-        if encoder.returncode != 0:
-            raise RuntimeError(f"cjpeg failed for {path}")
+        return (noise.randbytes(3 * 2048) for _ in range(2048))
 
-    return make
+    return cjpeg(b"P6 2048 2048 255\n", rows, "-quality", "100", *options)
 
 
 def cmyk_jpeg(transform):
