@@ -201,13 +201,13 @@ def png_with_texts(kind, count):
 
 
 def noise_jpeg(*options):
-    """2048 x 2048 of colour noise at quality 100, 12.6 MB: each coefficient costs time to decode."""
+    """2048 x 2048 of colour noise at quality 100, with colour at every pixel, 12.6 MB: each coefficient costs time."""
 
     def rows():
         noise = random.Random(3)
         return (noise.randbytes(3 * 2048) for _ in range(2048))
 
-    return cjpeg(b"P6 2048 2048 255\n", rows, "-quality", "100", *options)
+    return cjpeg(b"P6 2048 2048 255\n", rows, "-quality", "100", "-sample", "1x1", *options)
 
 
 def cmyk_jpeg(transform):
@@ -231,14 +231,8 @@ def without_its_info_header(file):
     return data[second:]
 
 
-def ape_tag(header):
-    """APEv2, with one item. Its size counts the footer, and not the header."""
-    item = struct.pack("<II", 6, 0) + b"Artist\0Nobody"
-    flags = 1 << 31 if header else 0
-    part = lambda more: b"APETAGEX" + struct.pack("<IIII", 2000, len(item) + 32, 1, flags | more) + bytes(8)
-    return (part(1 << 29) if header else b"") + item + part(0)
-
-
+APE_ITEM = struct.pack("<II", 6, 0) + b"Artist\0Nobody"  # the size of its value, its flags, its key, its value
+APE_TAG = APE_ITEM + b"APETAGEX" + struct.pack("<IIII", 2000, len(APE_ITEM) + 32, 1, 0) + bytes(8)  # a footer alone
 ID3V1_TAG = b"TAG" + bytes(125)
 LYRICS = b"LYRICSBEGINLYR00005Hello"
 LYRICS3_TAG = LYRICS + b"%06dLYRICS200" % len(LYRICS)
@@ -300,8 +294,8 @@ CASES = [
       for kind, transform in (("CMYK", 0), ("YCCK", 2))),
     *(Case(f"{kind} after a narration clip without an Info header", EFFECT,
            holding(without_its_info_header(EFFECT) + trailer), "Abook1")
-      for kind, trailer in (("an APEv2 tag with only a footer", ape_tag(False)),
-                            ("an APEv2 tag with only a footer, and an ID3v1 tag", ape_tag(False) + ID3V1_TAG),
+      for kind, trailer in (("an APEv2 tag with only a footer", APE_TAG),
+                            ("an APEv2 tag with only a footer, and an ID3v1 tag", APE_TAG + ID3V1_TAG),
                             ("a Lyrics3v2 tag and an ID3v1 tag", LYRICS3_TAG + ID3V1_TAG),
                             ("zero bytes", bytes(4096)))),
     Case("a settings file of 30 MB", "", settings_of_many_keys(2_000_000), "Main1", line=".json: it is too large",
