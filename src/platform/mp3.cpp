@@ -44,9 +44,9 @@ std::size_t trailingTagSize(std::string_view bytes) {
 
   constexpr std::string_view lyricsEnd = "LYRICS200";  // after six digits: the size of the tag before them
   constexpr std::size_t lyricsTail = 6 + lyricsEnd.size();
-  std::size_t lyricsSize = 0;
   if (bytes.size() >= lyricsTail && bytes.ends_with(lyricsEnd)) {
     const char* digits = bytes.data() + bytes.size() - lyricsTail;
+    std::size_t lyricsSize = 0;
     const auto [end, error] = std::from_chars(digits, digits + 6, lyricsSize);
     const std::size_t size = lyricsSize + lyricsTail;
     if (error == std::errc() && end == digits + 6 && size <= bytes.size() &&
