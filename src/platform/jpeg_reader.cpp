@@ -37,6 +37,7 @@ class Decoder {
     jpeg_.progress = &progress_;
     jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
     jpeg_read_header(&jpeg_, TRUE);
+    refuseWhatTheBookCannotShow();
     rest(jpeg_);
   }
 
@@ -45,6 +46,15 @@ class Decoder {
     std::array<char, JMSG_LENGTH_MAX> reason{};
     jpeg->err->format_message(jpeg, reason.data());
     stop(jpeg, reason.data());
+  }
+
+  void refuseWhatTheBookCannotShow() const {
+    if (jpeg_.jpeg_color_space == JCS_CMYK || jpeg_.jpeg_color_space == JCS_YCCK) {
+      throw std::runtime_error("its colours are CMYK, which is for print; save it in RGB");
+    }
+    // It takes three times as long to decode as the usual coding, and pictures are seldom saved so.
+    if (jpeg_.arith_code != FALSE)
+      throw std::runtime_error("it is arithmetic-coded; save it with the usual Huffman coding");
   }
 
   // Called between rows.

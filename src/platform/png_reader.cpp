@@ -20,6 +20,9 @@ class Decoder {
     if (setjmp(png_jmpbuf(png_)) != 0) throw std::runtime_error(reason_);
     png_set_read_fn(png_, this, feed);
     png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);  // an optional chunk may hold the transparency
+    // Every optional chunk but the transparency is skipped unread: a text or colour profile chunk may inflate to
+    // megabytes, and a file can hold hundreds of them.
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png_, info_);
     rest(png_, info_);
   }

@@ -27,9 +27,16 @@ bool holdsAnInt(const nlohmann::json& value) {
   return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
 }
 
+// The book keeps one value. A file of millions would hold the start for seconds, and take hundreds of megabytes.
+constexpr std::size_t largestFile = 64 << 10;
+
 Values load(const fs::path& file) {
   if (!existsAsPlainFile(file)) return {};
-  const auto document = nlohmann::json::parse(std::ifstream(file), nullptr, /*allow_exceptions=*/false);
+  std::string text(largestFile + 1, '\0');  // one byte more tells that there are more; the file may grow meanwhile
+  std::ifstream in(file, std::ios::binary);
+  text.resize(static_cast<std::size_t>(in.read(text.data(), std::ssize(text)).gcount()));
+  if (text.size() > largestFile) throw std::runtime_error("it is too large");
+  const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object() || !std::all_of(document.begin(), document.end(), holdsAnInt)) {
     throw std::runtime_error("it is damaged");
   }

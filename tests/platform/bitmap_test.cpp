@@ -66,13 +66,20 @@ std::string pngHeader(png_uint_32 columns, png_uint_32 rows) {
   return bytes + std::string("\0\0\0\0IDAT", 8);
 }
 
-// Of one pixel, repeated; progressive in the library's own way, or by a script of scans.
-std::string jpeg(J_COLOR_SPACE space, const std::vector<JSAMPLE>& pixel, bool progressive = false,
-                 const std::vector<jpeg_scan_info>& scans = {}) {
+// Of one pixel, repeated, in the layout given but for its size and its components.
+std::string jpeg(JpegLayout layout, const std::vector<JSAMPLE>& pixel) {
+  layout.width = width;
+  layout.height = height;
+  layout.components = static_cast<int>(pixel.size());
   std::vector<JSAMPLE> row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
-  return jpegFile({width, height, space, static_cast<int>(pixel.size()), 100, progressive, scans},
-                  [&row](int) { return row.data(); });
+  return jpegFile(layout, [&row](int) { return row.data(); });
+}
+
+// Progressive in the library's own way, or by a script of scans.
+std::string jpeg(J_COLOR_SPACE space, const std::vector<JSAMPLE>& pixel, bool progressive = false,
+                 const std::vector<jpeg_scan_info>& scans = {}) {
+  return jpeg({.space = space, .progressive = progressive, .scans = scans}, pixel);
 }
 
 // Each coefficient of a grey picture on its own, and refined bit by bit.
@@ -174,7 +181,7 @@ TEST(Bitmap, ADamagedOrUnpaintablePictureIsRefusedWithAReason) {
   std::string flipped = whole;
   flipped[20] = static_cast<char>(flipped[20] ^ 1);  // in the height
   const std::string rgb = jpeg(JCS_RGB, {200, 40, 90});
-  const std::string cmyk = jpeg(JCS_CMYK, {0, 255, 255, 0});
+  const std::vector<JSAMPLE> red{0, 255, 255, 0};  // in CMYK
   const struct {
     const char* kind;
     std::string bytes;
@@ -184,7 +191,11 @@ TEST(Bitmap, ADamagedOrUnpaintablePictureIsRefusedWithAReason) {
       {"a PNG with a flipped bit", flipped, "CRC"},
       {"a PNG cut short", whole.substr(0, whole.size() - 20), "cut short"},
       {"a JPEG cut short", rgb.substr(0, rgb.size() / 2), "JPEG"},
-      {"a CMYK JPEG", cmyk, "color conversion"},
+      {"a CMYK JPEG", jpeg(JCS_CMYK, red), "CMYK, which is for print"},
+      {"a CMYK JPEG stored as YCCK", jpeg({.space = JCS_CMYK, .stored = JCS_YCCK}, red), "CMYK, which is for print"},
+      {"an arithmetic-coded JPEG", jpeg({.space = JCS_RGB, .arithmetic = true}, {200, 40, 90}), "arithmetic-coded"},
+      {"an arithmetic-coded progressive JPEG",
+       jpeg({.space = JCS_RGB, .progressive = true, .arithmetic = true}, {200, 40, 90}), "arithmetic-coded"},
       {"neither", "GIF89a", "JPEG"},
   };
   for (const auto& [kind, bytes, reason] : cases) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/mp3.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
 
@@ -59,6 +60,7 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
 TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   useAudioDriver("dummy");
   const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  ASSERT_EQ(decodeMp3(sounds.read("stereo_48k.mp3"), 30).channels, 2);
   RecordedLog recorded;
   Mixer mixer(sounds, recorded.log);
   const std::vector<std::string> files{"wing.mp3", "free_format.mp3", "low_rate.mp3", "stereo_48k.mp3"};

@@ -28,9 +28,17 @@ TEST(Settings, AValueOutlivesTheRun) {
 
 TEST(Settings, ADamagedFileIsLoggedOnceAndMendedByTheNextWrite) {
   const ScratchFolder folder;
-  for (const char* damage : {"", "\xff\xfe", R"({"integer":)", "[3]", R"({"integer":"3"})", R"({"integer":2.5})",
-                             R"({"integer":4294967299})"}) {
-    SCOPED_TRACE(damage);
+  const std::string tooLarge = R"({"integer":3)" + std::string(64 << 10, ' ') + "}";  // and valid
+  const std::vector<std::string> damages{"",
+                                         "\xff\xfe",
+                                         R"({"integer":)",
+                                         "[3]",
+                                         R"({"integer":"3"})",
+                                         R"({"integer":2.5})",
+                                         R"({"integer":4294967299})",
+                                         tooLarge};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 30));
     const auto file = folder.write("settings.json", damage);
     RecordedLog recorded;
     SettingsStore store(file, recorded.log);

@@ -3,6 +3,7 @@ line of ours and the page goes on; nothing else reaches standard error, neither 
 of the sanitizers, and no file costs much more memory than the default one in its place."""
 
 import io
+import itertools
 import os
 import random
 import shutil
@@ -13,7 +14,7 @@ import time
 import unittest
 import wave
 import zlib
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 from typing import Callable, Optional
 
@@ -33,6 +34,11 @@ class Case:
     feed: str = "wait 2\n"
     line: Optional[str] = None  # what our one line says; None when the file is shown or played as it is
     status: int = 0
+    settings: bool = False  # the file is the settings file instead, beside the asset folder
+
+
+def settings_beside(folder):
+    return folder.with_name(folder.name + ".json")
 
 
 def holding(data):
@@ -49,21 +55,26 @@ def padded(default, size):
     return make
 
 
-def grey_jpeg(width, height, *options):
-    """Of one even grey, so that every coefficient is zero. Like every large file here, it is made piece by piece:
-    the peak memory of this process counts in that of each rehearsal that it starts."""
+def cjpeg(header, rows, *options):
+    """A JPEG of a PNM header and rows. Like every large file here, it is made piece by piece: the peak memory of this
+    process counts in that of each rehearsal that it starts."""
 
     def make(path):
         with subprocess.Popen(["cjpeg", *options, "-outfile", path], stdin=subprocess.PIPE) as encoder:
-            encoder.stdin.write(b"P5 %d %d 255\n" % (width, height))
-            for _ in range(height):
-                encoder.stdin.write(b"\x80" * width)
+            encoder.stdin.write(header)
+            for row in rows():
+                encoder.stdin.write(row)
             encoder.stdin.close()
             encoder.wait(PATIENCE)
         if encoder.returncode != 0:
             raise RuntimeError(f"cjpeg failed for {path}")
 
     return make
+
+
+def grey_jpeg(width, height, *options):
+    """Of one even grey, so that every coefficient is zero."""
+    return cjpeg(b"P5 %d %d 255\n" % (width, height), lambda: (b"\x80" * width for _ in range(height)), *options)
 
 
 def progressive_jpeg_of_many_scans(path):
@@ -74,11 +85,13 @@ def progressive_jpeg_of_many_scans(path):
     grey_jpeg(2048, 2048, "-scans", path.with_suffix(".scans"))(path)
 
 
+def chunk(kind, data):
+    """Of a PNG file."""
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
 def one_bit_png(width, height):
     """All black."""
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     def make(path):
         packer = zlib.compressobj(9)
@@ -258,6 +271,66 @@ def not_mp3(name):
     return f"cannot load sound {name}: not an MP3 file"
 
 
+def png_with_texts(kind, count):
+    """64 x 64 and grey, with `count` compressed texts before its pixels, each of which inflates to 7.9 MB of letters."""
+    text = zlib.compress(b"A" * 7_900_000, 9)
+    body = {b"zTXt": b"Comment\0\0" + text, b"iTXt": b"Comment\0\1\0\0\0" + text}[kind]
+    rows = zlib.compress(b"".join(b"\0" + b"\x80" * 3 * 64 for _ in range(64)))
+    return holding(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 2, 0, 0, 0)) +
+                   chunk(kind, body) * count + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+
+
+def noise_jpeg(*options):
+    """2048 x 2048 of colour noise at quality 100, with colour at every pixel, 12.6 MB: each coefficient costs time."""
+
+    def rows():
+        noise = random.Random(3)
+        return (noise.randbytes(3 * 2048) for _ in range(2048))
+
+    return cjpeg(b"P6 2048 2048 255\n", rows, "-quality", "100", "-sample", "1x1", *options)
+
+
+def cmyk_jpeg(transform):
+    """A red CMYK JPEG made by Pillow, as print shops send them. Transform 2 in its Adobe marker makes it YCCK."""
+
+    def make(path):
+        from PIL import Image
+        out = io.BytesIO()
+        Image.new("CMYK", (64, 64), (0, 255, 255, 0)).save(out, "JPEG")
+        data = bytearray(out.getvalue())
+        data[data.index(b"Adobe") + 11] = transform
+        path.write_bytes(data)
+
+    return make
+
+
+def without_its_info_header(file):
+    """The frames alone: the decoder then cannot tell where they end."""
+    data = default(file)
+    _, second = itertools.islice(frames(data), 2)
+    return data[second:]
+
+
+APE_ITEM = struct.pack("<II", 6, 0) + b"Artist\0Nobody"  # the size of its value, its flags, its key, its value
+APE_TAG = APE_ITEM + b"APETAGEX" + struct.pack("<IIII", 2000, len(APE_ITEM) + 32, 1, 0) + bytes(8)  # a footer alone
+ID3V1_TAG = b"TAG" + bytes(125)
+LYRICS = b"LYRICSBEGINLYR00005Hello"
+LYRICS3_TAG = LYRICS + b"%06dLYRICS200" % len(LYRICS)
+
+
+def settings_of_many_keys(count):
+    """A valid settings file of `count` keys, about 15 bytes each."""
+
+    def make(path):
+        with path.open("w") as out:
+            out.write('{"integer":3')
+            for first in range(0, count, 10_000):
+                out.write("".join(f',"k{key}":0' for key in range(first, min(first + 10_000, count))))
+            out.write("}")
+
+    return make
+
+
 CASES = [
     Case("a missing sound", "bgm/s1/t1.mp3", lambda path: None, "Abook1", line="cannot load sound bgm/s1/t1.mp3"),
     *(Case(f"a long {kind} title before a {place}", file, tagged(tag, file), "Abook1")
@@ -284,13 +357,29 @@ CASES = [
     Case("a pipe for a picture", "story/e_s_bg.jpg", os.mkfifo, "Smain",
          line="picture story/e_s_bg.jpg: the file is not an ordinary file"),
     *FONT_CASES,
+    *(Case(f"{count} {kind.decode()} chunks in a PNG", "story/e_s_o1.png", png_with_texts(kind, count), "Smain")
+      for kind, count in ((b"zTXt", 100), (b"zTXt", 998), (b"iTXt", 100))),
+    Case("an arithmetic-coded JPEG of noise", "story/e_s_bg.jpg", noise_jpeg("-arithmetic"), "Smain",
+         line="picture story/e_s_bg.jpg: it is arithmetic-coded"),
+    *(Case(f"a {kind} JPEG", "story/e_s_bg.jpg", cmyk_jpeg(transform), "Smain",
+           line="picture story/e_s_bg.jpg: its colours are CMYK, which is for print")
+      for kind, transform in (("CMYK", 0), ("YCCK", 2))),
+    *(Case(f"{kind} after a narration clip without an Info header", EFFECT,
+           holding(without_its_info_header(EFFECT) + trailer), "Abook1")
+      for kind, trailer in (("an APEv2 tag with only a footer", APE_TAG),
+                            ("an APEv2 tag with only a footer, and an ID3v1 tag", APE_TAG + ID3V1_TAG),
+                            ("a Lyrics3v2 tag and an ID3v1 tag", LYRICS3_TAG + ID3V1_TAG),
+                            ("zero bytes", bytes(4096)))),
+    Case("a settings file of 30 MB", "", settings_of_many_keys(2_000_000), "Main1", line=".json: it is too large",
+         settings=True),
 ]
 
 
 def rehearse(folder, case):
     """The exit status, standard error and peak memory in bytes of one rehearsal, or None for a freeze."""
     with tempfile.TemporaryFile() as errors:
-        process = subprocess.Popen([REHEARSE, "--assets", folder, case.screen], stdin=subprocess.PIPE,
+        settings = ["--settings", settings_beside(folder)] if case.settings else []
+        process = subprocess.Popen([REHEARSE, "--assets", folder, *settings, case.screen], stdin=subprocess.PIPE,
                                    stdout=subprocess.DEVNULL, stderr=errors, cwd=folder.parent,
                                    env={"HOME": str(folder.parent)})
         process.stdin.write(case.feed.encode())
@@ -317,15 +406,18 @@ class HostileFiles(unittest.TestCase):
     def folder_with(self, case):
         folder = self.scratch / case.name.replace(" ", "_")
         shutil.copytree(ASSETS, folder, copy_function=os.link)  # linked: only the hostile file is new
-        (folder / case.file).unlink()
-        case.make(folder / case.file)
+        if case.settings:
+            case.make(settings_beside(folder))
+        else:
+            (folder / case.file).unlink()
+            case.make(folder / case.file)
         return folder
 
     def baseline(self, case):
         """The peak memory of the same rehearsal with the default set."""
         key = case.screen, case.feed
         if key not in self.baselines:
-            status, errors, peak = rehearse(ASSETS, case)
+            status, errors, peak = rehearse(ASSETS, replace(case, settings=False))
             self.assertEqual(status, 0, errors)
             self.baselines[key] = peak
         return self.baselines[key]
@@ -338,7 +430,7 @@ class HostileFiles(unittest.TestCase):
                 status, errors, peak = result
                 self.assertEqual(status, case.status, errors)
                 lines = errors.splitlines()
-                ours = lines[1:] if status == 0 and lines[:1] == [START] else lines  # the program starts after the font
+                ours = [line for line in lines if line != START or status != 0]  # the program starts after the font
                 self.assertEqual(len(ours), 0 if case.line is None else 1, errors)
                 if case.line is not None:
                     self.assertIn(case.line, ours[0])

@@ -17,6 +17,8 @@ std::string jpegFile(const JpegLayout& layout, const std::function<const JSAMPLE
   jpeg.input_components = layout.components;
   jpeg.in_color_space = layout.space;
   jpeg_set_defaults(&jpeg);
+  if (layout.stored != JCS_UNKNOWN) jpeg_set_colorspace(&jpeg, layout.stored);
+  jpeg.arith_code = static_cast<boolean>(layout.arithmetic);
   jpeg_set_quality(&jpeg, layout.quality, TRUE);
   if (layout.progressive) jpeg_simple_progression(&jpeg);
   if (!layout.scans.empty()) {

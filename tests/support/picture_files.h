@@ -22,6 +22,8 @@ struct JpegLayout {
   bool progressive = false;                // in the library's own way
   std::vector<jpeg_scan_info> scans = {};  // or by a script of scans
   bool fullColour = false;                 // colour at every pixel, not at every other one
+  bool arithmetic = false;                 // coded so, not with Huffman tables
+  J_COLOR_SPACE stored = JCS_UNKNOWN;      // in the file, where it is not the library's choice
 };
 
 // Row y of the picture's samples comes from `row(y)`.
