@@ -73,11 +73,12 @@ def coughing(i):
 # Wider than the pair needs: the page places its top-left corner, and Mum stands in the room to its right
 @two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
-    """Dad strikes Jun's back while Mum calls 119 at once."""
-    pose = Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10)
-    yield person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
-    yield person(DAD, 160, 610, pose, "worried", scale=1.5)
-    yield puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90)
+    """Kneeling beside Jun, Dad holds up his chest with one hand and strikes his back with the other, while Mum
+    calls 119 at once. Nothing comes out yet: the page goes on to the thrusts."""
+    pose = Pose((((-0.3, -0.9), (0.79, -0.06))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
+    yield person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.6)
+    yield person(DAD, 205, 610, pose, "worried", scale=1.5)
+    yield puffs(490, 500, turn=50) if i else arrow(364, 376, 36, ORANGE, 115)
     yield calling(720, 610, i, flip=True, scale=1.3)
 
 
