@@ -82,15 +82,21 @@ def back_blows(i):
     yield calling(720, 610, i, flip=True, scale=1.3)
 
 
+# An ambulance on its way, as a sign beside the call rather than a toy at Mum's feet
+AMBULANCE_COMING = disc(0, 0, 66, WHITE, RED, 6) + icon("ambulance", 0, 2, 96) + stroke("M80-16h12M80 4h18M80 24h12",
+                                                                                         pale(RED, 0.3), 6)
+
+
 @two_frames("aid/aid2/p_5.png", "aid/aid2/p_4.png", 740, 650)
 def abdominal_thrusts(i):
-    """Kneeling behind Jun, Dad pulls his fists in and up above the navel; Mum is still on the telephone to 119."""
-    hug = Pose(((0.7, 0.8 - 0.1 * i), (0.76, 0.78 - 0.1 * i)), ((-0.6, 0.45), (-0.3, 0.5)), 10)
-    yield icon("ambulance", 600 - 16 * i, 590, 120)
+    """Kneeling behind Jun, Dad has his fists above the navel, and pulls them in and up; Mum is still on the
+    telephone to 119, and the ambulance is coming."""
+    fists = (((0.93, 0.49), (0.77, 0.63)), ((0.95, 0.45), (0.71, 0.54)))[i]
+    yield at(620 - 8 * i, 150, AMBULANCE_COMING)
     yield calling(510, 640, i, flip=True, scale=1.25)
     yield person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
-    yield person(DAD, 165, 640, hug, "worried", scale=1.5)
-    yield arrow(340, 560, 40, ORANGE, -110) + puffs(360, 440, i, turn=-10) if i else ""
+    yield person(DAD, 165, 640, Pose(fists, ((-0.6, 0.45), (-0.3, 0.5)), 10), "worried", scale=1.5)
+    yield arrow(356, 500, 40, ORANGE, -120) + puffs(360, 440, i, turn=-10) if i else ""
 
 
 speech("bgm/aid/t2.mp3", "질식")
