@@ -229,23 +229,29 @@ picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thin
                                            "억지로 펴지 않아요"), fills=True)
 def supporting_hand(x, y, turn, watch=False):
     """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side.
-    Its forearm slants away (turned clockwise) into Mum's sleeve, so that the hand plainly belongs to someone."""
+    Its forearm slants away (turned clockwise) into Mum's sleeve, which goes on out of the picture's frame."""
     def skin(colour, extra):
         fingers = each((-24, -8, 8, 24), lambda dx: line(colour, 14 + extra, (dx, 0), (dx * 1.1, -30)))
         palm = oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour)
         return at(0, 0, line(colour, 46 + extra, (0, 10), (0, 100)), turn=turn) + palm + fingers
 
     strap = box(-26, 50, 52, 16, NAVY, 5) + box(-10, 46, 20, 24, WHITE, 6, NAVY, 3) if watch else ""
-    sleeve = box(-35, 84, 70, 58, ORANGE, 24) + line(dark(ORANGE, 0.15), 8, (-27, 96), (27, 96))
+    sleeve = box(-35, 84, 70, 160, ORANGE, 24) + line(dark(ORANGE, 0.15), 8, (-27, 96), (27, 96))
     return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), at(0, 0, strap, sleeve, turn=turn), scale=1.6)
 
 
-# Grown by 150 above and below, so that the adult's arms fit, and the picture stays where it was about its middle
-picture("aid/aid4/p_5.png", 700, 560,
-        at(0, 150, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))),
-           supporting_hand(255, 184, 28, watch=True), supporting_hand(470, 186, -28)))
+# A close-up in a white frame, so that the sleeves of both come in from beyond it, and so that the next scene, which
+# fades in beneath it before it goes, does not show through. The canvas was grown by 150 above and below for the
+# adult's arms, and the picture stays where it was about its middle.
+HURT_ARM = at(200, 280, forearm(PINK), box(340, -56, 200, 128, PINK), oval(170, 4, 50, 34, pale(RED, 0.62)))
+HOLDING = supporting_hand(255, 334, 28, watch=True) + supporting_hand(470, 336, -28)
+picture("aid/aid4/p_5.png", 700, 560, box(6, 110, 688, 444, WHITE, 34), cropped(9, 113, 682, 438, HURT_ARM, HOLDING),
+        box(6, 110, 688, 444, None, 34, GREEN, 6))
+# Laid over the close-up, whose top left corner its page places 160 to its right and 210 above its own: the board
+# lies along the arm, and the straps go round it beneath the hands, which are drawn again over them.
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
-        each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
+        each((393, 608), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)),
+        cropped(4, 0, 712, 236, at(160, -210, HOLDING)))
 
 
 @two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 900, 570)
