@@ -146,11 +146,16 @@ def tower(x, y, w, foot, colour):
     return rungs + posts + line(dark(colour), 20, (x - 6, y + 10), (x + w + 6, y + 10))
 
 
+def chute(*points):
+    """A wide slide seen from above its near side, its bed between two rails."""
+    return line(dark(RED, 0.15), 64, *points) + line(pale(RED, 0.45), 44, *points) + line(RED, 10, *points)
+
+
 # A child waits her turn on the ladder of the big slide all through the page
 WAITING_TURN = person(SORA, 792, 493, Pose(((0.8, -0.55), (0.95, -0.3)), ((0, 1), (0.3, 0.55))), "happy", scale=0.72)
 picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7),
         trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
-        line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
+        chute((888, 310), (1104, 628), (1270, 650)), tower(520, 520, 80, 660, GREEN),
         line(ORANGE, 22, (520, 532), (232, 730), (186, 734)), WAITING_TURN)
 
 
@@ -161,7 +166,10 @@ def climbing_the_slide(i):
 
 
 picture("en4/e4_4/e_3.png", 270, 104, bubble(0, 0, 270, 76, "거꾸로 가면 안 돼요", RED, 0.7))
-picture("en4/e4_4/e_4.png", 130, 140, person(MINA, 56, 124, SIT, scale=0.76))
+# Leaning back with her legs down the slide; the canvas grew by 20 below for them, and its page places its top left
+# corner, so the rest stays put. Her seat passes along the middle of the big slide's bed, from its top to its end.
+SLIDING = SIT.but(feet=((0.75, 0.5), (0.8, 0.55)), lean=-8)
+picture("en4/e4_4/e_4.png", 130, 160, person(MINA, 62, 124, SLIDING, scale=0.76))
 picture("en4/e4_4/e_2.png", 190, 270,
         person(HARU, 28, 76, Pose(((-0.5, -0.9), (0.5, -0.9))), "surprised", scale=0.78, turn=147))
 speech("bgm/en4/e_4_t.mp3", "미끄럼틀을 타요")
