@@ -90,6 +90,9 @@ _MOODS = {
     "cry": _SHUT_EYES + path("M-4 30a9 10 0 0 1 18 0Z", _MOUTH) + each((-20, 30), lambda x: oval(x, 17, 4, 7, WATER)),
     "blank": _OPEN_EYES + stroke("M-2 24h14", INK, 3),
     "attentive": _OPEN_EYES + stroke("M-16-9q6-4 12 0M14-9q6-4 12 0", INK, 2.5) + stroke("M0 24h10", INK, 3),
+    "startled": each((-10, 20), lambda x: oval(x, 4, 5.4, 6.8, WHITE) + oval(x, 4.5, 3.8, 5, INK)
+                     + disc(x + 1.2, 2.5, 1.3, WHITE)) + stroke("M-17-10q6-6 13 0M13-12q6-6 13 0", INK, 2.5)
+    + oval(5, 25, 5.5, 7.5, _MOUTH),
 }
 _HAIR = "#4A3238"
 _BACK_HAIR = {
