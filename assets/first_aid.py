@@ -296,10 +296,15 @@ def breaker(x, y, on):
 frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250, 374, i, 1.7))
 
 
+CUPPED_HAND = oval(3, -4, 8, 14, dark(SKIN, 0.12)) + oval(3, -4, 6.5, 12.5, SKIN)  # its palm turned to the mouth
+
+
 @two_frames("aid/aid5/p_3.png", "aid/aid5/p_4.png", 780, 630)
 def keeping_clear(i):
-    calls = Pose(((-0.5 - 0.2 * i, -0.85 + 0.3 * i), (-0.2, -0.42)))  # a hand to the mouth, the other waving
-    yield person(SORA, 110, 620, calls, "surprised", scale=1.5)
+    """Turned away from Jun, Sora calls out with a hand cupped beside her open mouth, the other hand waving."""
+    calls = Pose(((-0.5 - 0.2 * i, -0.85 + 0.3 * i), (-0.02, -0.34)))
+    yield person(SORA, 110, 620, calls, "surprised", holds=CUPPED_HAND, flip=True, scale=1.5)
+    yield at(50, 406, stroke("M0-16q-10 16 0 32M-14-28q-18 28 0 56", ORANGE, 5), scale=1 + 0.15 * i)
     yield bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
     yield at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i)
     yield shocked(550, 620, i, 1.45)
