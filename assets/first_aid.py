@@ -73,23 +73,30 @@ def coughing(i):
 # Wider than the pair needs: the page places its top-left corner, and Mum stands in the room to its right
 @two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
-    """Dad strikes Jun's back while Mum calls 119 at once."""
-    pose = Pose(((-0.3, 0.9), ((0.8, -0.35), (0.97, 0.45))[i]), ((-0.5, 0.62), (0.3, 0.66)), 10)
-    yield person(JUN, 300, 610, Pose(((0.9, 0.45), (0.7, 0.65)), lean=62), "cough", scale=1.6)
-    yield person(DAD, 160, 610, pose, "worried", scale=1.5)
-    yield puffs(490, 500, turn=50) + icon("candy", 570, 570, 44) if i else arrow(342, 380, 40, ORANGE, 90)
+    """Kneeling beside Jun, Dad holds up his chest with one hand and strikes his back with the other, while Mum
+    calls 119 at once. Nothing comes out yet: the page goes on to the thrusts."""
+    pose = Pose((((-0.3, -0.9), (0.79, -0.06))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
+    yield person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.6)
+    yield person(DAD, 205, 610, pose, "worried", scale=1.5)
+    yield puffs(490, 500, turn=50) if i else arrow(364, 376, 36, ORANGE, 115)
     yield calling(720, 610, i, flip=True, scale=1.3)
+
+
+# An ambulance on its way, as a sign beside the call rather than a toy at Mum's feet
+AMBULANCE_COMING = disc(0, 0, 66, WHITE, RED, 6) + icon("ambulance", 0, 2, 96) + stroke("M80-16h12M80 4h18M80 24h12",
+                                                                                         pale(RED, 0.3), 6)
 
 
 @two_frames("aid/aid2/p_5.png", "aid/aid2/p_4.png", 740, 650)
 def abdominal_thrusts(i):
-    """Kneeling behind Jun, Dad pulls his fists in and up above the navel; Mum is still on the telephone to 119."""
-    hug = Pose(((0.7, 0.8 - 0.1 * i), (0.76, 0.78 - 0.1 * i)), ((-0.6, 0.45), (-0.3, 0.5)), 10)
-    yield icon("ambulance", 600 - 16 * i, 590, 120)
+    """Kneeling behind Jun, Dad has his fists above the navel, and pulls them in and up; Mum is still on the
+    telephone to 119, and the ambulance is coming."""
+    fists = (((0.93, 0.49), (0.77, 0.63)), ((0.95, 0.45), (0.71, 0.54)))[i]
+    yield at(620 - 8 * i, 150, AMBULANCE_COMING)
     yield calling(510, 640, i, flip=True, scale=1.25)
     yield person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
-    yield person(DAD, 165, 640, hug, "worried", scale=1.5)
-    yield arrow(340, 560, 40, ORANGE, -110) + puffs(360, 440, i, turn=-10) if i else ""
+    yield person(DAD, 165, 640, Pose(fists, ((-0.6, 0.45), (-0.3, 0.5)), 10), "worried", scale=1.5)
+    yield arrow(356, 500, 40, ORANGE, -120) + puffs(360, 440, i, turn=-10) if i else ""
 
 
 speech("bgm/aid/t2.mp3", "질식")
@@ -222,23 +229,29 @@ picture("aid/aid4/p_4.png", 960, 620, card(0, 276, 270, 250, RED, forbidden(thin
                                            "억지로 펴지 않아요"), fills=True)
 def supporting_hand(x, y, turn, watch=False):
     """An adult's hand from below, holding up an arm whose lower edge runs at y; the fingers lie over its side.
-    Its forearm slants away (turned clockwise) into Mum's sleeve, so that the hand plainly belongs to someone."""
+    Its forearm slants away (turned clockwise) into Mum's sleeve, which goes on out of the picture's frame."""
     def skin(colour, extra):
         fingers = each((-24, -8, 8, 24), lambda dx: line(colour, 14 + extra, (dx, 0), (dx * 1.1, -30)))
         palm = oval(0, 4, 36 + extra / 2, 22 + extra / 2, colour)
         return at(0, 0, line(colour, 46 + extra, (0, 10), (0, 100)), turn=turn) + palm + fingers
 
     strap = box(-26, 50, 52, 16, NAVY, 5) + box(-10, 46, 20, 24, WHITE, 6, NAVY, 3) if watch else ""
-    sleeve = box(-35, 84, 70, 58, ORANGE, 24) + line(dark(ORANGE, 0.15), 8, (-27, 96), (27, 96))
+    sleeve = box(-35, 84, 70, 160, ORANGE, 24) + line(dark(ORANGE, 0.15), 8, (-27, 96), (27, 96))
     return at(x, y, skin(dark(SKIN, 0.25), 5), skin(SKIN, 0), at(0, 0, strap, sleeve, turn=turn), scale=1.6)
 
 
-# Grown by 150 above and below, so that the adult's arms fit, and the picture stays where it was about its middle
-picture("aid/aid4/p_5.png", 700, 560,
-        at(0, 150, at(200, 130, forearm(PINK), oval(170, 4, 50, 34, pale(RED, 0.62))),
-           supporting_hand(255, 184, 28, watch=True), supporting_hand(470, 186, -28)))
+# A close-up in a white frame, so that the sleeves of both come in from beyond it, and so that the next scene, which
+# fades in beneath it before it goes, does not show through. The canvas was grown by 150 above and below for the
+# adult's arms, and the picture stays where it was about its middle.
+HURT_ARM = at(200, 280, forearm(PINK), box(340, -56, 200, 128, PINK), oval(170, 4, 50, 34, pale(RED, 0.62)))
+HOLDING = supporting_hand(255, 334, 28, watch=True) + supporting_hand(470, 336, -28)
+picture("aid/aid4/p_5.png", 700, 560, box(6, 110, 688, 444, WHITE, 34), cropped(9, 113, 682, 438, HURT_ARM, HOLDING),
+        box(6, 110, 688, 444, None, 34, GREEN, 6))
+# Laid over the close-up, whose top left corner its page places 160 to its right and 210 above its own: the board
+# lies along the arm, and the straps go round it beneath the hands, which are drawn again over them.
 picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34, BLUE, 5),
-        each((420, 590), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)))
+        each((393, 608), lambda x: box(x, 16, 44, 188, WHITE, 12, GREY, 4)),
+        cropped(4, 0, 712, 236, at(160, -210, HOLDING)))
 
 
 @two_frames("aid/aid4/p_7.png", "aid/aid4/p_8.png", 900, 570)
@@ -283,10 +296,15 @@ def breaker(x, y, on):
 frames(["aid/aid5/p_1.png", "aid/aid5/p_2.png"], 560, 380, lambda i: shocked(250, 374, i, 1.7))
 
 
+CUPPED_HAND = oval(3, -4, 8, 14, dark(SKIN, 0.12)) + oval(3, -4, 6.5, 12.5, SKIN)  # its palm turned to the mouth
+
+
 @two_frames("aid/aid5/p_3.png", "aid/aid5/p_4.png", 780, 630)
 def keeping_clear(i):
-    calls = Pose(((-0.5 - 0.2 * i, -0.85 + 0.3 * i), (-0.2, -0.42)))  # a hand to the mouth, the other waving
-    yield person(SORA, 110, 620, calls, "surprised", scale=1.5)
+    """Turned away from Jun, Sora calls out with a hand cupped beside her open mouth, the other hand waving."""
+    calls = Pose(((-0.5 - 0.2 * i, -0.85 + 0.3 * i), (-0.02, -0.34)))
+    yield person(SORA, 110, 620, calls, "surprised", holds=CUPPED_HAND, flip=True, scale=1.5)
+    yield at(50, 406, stroke("M0-16q-10 16 0 32M-14-28q-18 28 0 56", ORANGE, 5), scale=1 + 0.15 * i)
     yield bubble(0, 150, 260, 100, "도와주세요!", ORANGE, 0.45)
     yield at(345, 450, forbidden(thing("raised-hand-light")), scale=1.5 + 0.15 * i)
     yield shocked(550, 620, i, 1.45)

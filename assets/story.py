@@ -124,9 +124,10 @@ picture("story/s2/s_bg.jpg", 1280, 800, outdoors(250), cloud(180, 130, 0.8), clo
 # The rider goes down the slope to the left; in the safe story at mid-path, in the other one swerving to the door.
 picture("story/s2/sa_2.png", 290, 250,
         at(120, 202, cyclist(HARU.wearing(helmet(GREEN)), 0, 0, BLUE, 0, "blank", flip=True, scale=0.85), turn=SLOPE))
-# Shared by the calm walk and the fall, she looks neither pleased nor frightened: she pays attention
+# Shared by the careful walk and the fall, she looks startled, wide-eyed, but not frightened: she stops short as the
+# bicycle passes, or falls in fright of it as she spins
 frames(["story/s2/sa_3_1.png", "story/s2/sa_3_2.png"], 120, 152,
-       lambda i: person(MINA, 60, 150, WALK[i], "attentive", scale=0.68))
+       lambda i: person(MINA, 60, 150, WALK[i], "startled", scale=0.68))
 
 
 @two_frames("story/s2/sa_1_2.png", "story/s2/sa_1_1.png", 220, 300)

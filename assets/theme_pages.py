@@ -146,11 +146,16 @@ def tower(x, y, w, foot, colour):
     return rungs + posts + line(dark(colour), 20, (x - 6, y + 10), (x + w + 6, y + 10))
 
 
+def chute(*points):
+    """A wide slide seen from above its near side, its bed between two rails."""
+    return line(dark(RED, 0.15), 64, *points) + line(pale(RED, 0.45), 44, *points) + line(RED, 10, *points)
+
+
 # A child waits her turn on the ladder of the big slide all through the page
 WAITING_TURN = person(SORA, 792, 493, Pose(((0.8, -0.55), (0.95, -0.3)), ((0, 1), (0.3, 0.55))), "happy", scale=0.72)
 picture("en4/e4_4/e_bg.jpg", 1280, 800, outdoors(470), cloud(1130, 110, 0.8), cloud(560, 190, 0.7),
         trees(210, (70, 520), (660, 500)), oval(720, 700, 640, 130, pale(YELLOW, 0.6)), tower(750, 305, 120, 660, BLUE),
-        line(RED, 26, (876, 318), (1082, 636), (1270, 660)), tower(520, 520, 80, 660, GREEN),
+        chute((888, 310), (1104, 628), (1270, 650)), tower(520, 520, 80, 660, GREEN),
         line(ORANGE, 22, (520, 532), (232, 730), (186, 734)), WAITING_TURN)
 
 
@@ -161,7 +166,10 @@ def climbing_the_slide(i):
 
 
 picture("en4/e4_4/e_3.png", 270, 104, bubble(0, 0, 270, 76, "거꾸로 가면 안 돼요", RED, 0.7))
-picture("en4/e4_4/e_4.png", 130, 140, person(MINA, 56, 124, SIT, scale=0.76))
+# Leaning back with her legs down the slide; the canvas grew by 20 below for them, and its page places its top left
+# corner, so the rest stays put. Her seat passes along the middle of the big slide's bed, from its top to its end.
+SLIDING = SIT.but(feet=((0.75, 0.5), (0.8, 0.55)), lean=-8)
+picture("en4/e4_4/e_4.png", 130, 160, person(MINA, 62, 124, SLIDING, scale=0.76))
 picture("en4/e4_4/e_2.png", 190, 270,
         person(HARU, 28, 76, Pose(((-0.5, -0.9), (0.5, -0.9))), "surprised", scale=0.78, turn=147))
 speech("bgm/en4/e_4_t.mp3", "미끄럼틀을 타요")
@@ -409,20 +417,29 @@ for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
 
 
-@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", 190, 230)
+def running_in_the_storm(i, front_hand=None):
+    """One girl in two pictures, leaning into her run: the front hand holds the umbrella up, or swings free."""
+    return RUN[i].but(hands=(RUN[i].hands[0], front_hand or RUN[i].hands[1]), lean=RUN[i].lean + 8)
+
+
+# Grown to the right for the umbrella; its page places its top left corner, so nothing else moves
+@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", 210, 230)
 def with_umbrella(i):
-    pose = RUN[i].but(hands=((-0.6, 0.6), (0.55, -0.2)), lean=4)
-    yield icon("umbrella", 112, 76, 156)
-    yield person(MINA, 70, 228, pose, "worried", scale=0.8)
+    yield icon("umbrella", 136, 80, 156)
+    yield person(MINA, 70, 228, running_in_the_storm(i, ((0.55, -0.8), (0.68, -0.6))[i]), "worried", scale=0.8)
 
 
-# Without the umbrella she hurries in, worried, leaning into her run
+# As the girl with the umbrella fades out, this one fades in where she stood, her feet and head on hers
 @two_frames("en10/e10_5/e_5.png", "en10/e10_5/e_4.png", 190, 180)
 def hurrying_in(i):
     yield each((70, 94, 118), lambda y: line(pale(SLATE, 0.3), 5, (6 + 14 * i, y), (26 + 14 * i, y)))
-    yield person(MINA, 78, 178, RUN[i].but(lean=RUN[i].lean + 8), "worried", scale=0.8)
-    yield icon("sweat-droplets", 150, 26 + 4 * i, 34)
-picture("en10/e10_5/e_6.png", 124, 124, icon("umbrella", 62, 62, 124))
+    yield person(MINA, 70, 178, running_in_the_storm(i), "worried", scale=0.8)
+    yield icon("sweat-droplets", 142, 26 + 4 * i, 34)
+
+
+# The umbrella that she lets go rises from her hand: it starts just above where she held it, and it is turned about
+# the picture's top left corner as it flies off, near enough to that corner to stay in view and to land on the grass
+picture("en10/e10_5/e_6.png", 124, 160, icon("umbrella", 66, 100, 124.8))
 speech("bgm/en10/t10_5.mp3", "번개가 쳐요")
 speech("bgm/en10/10_5_1.mp3", "천둥소리가 나면 건물 안으로 가요.")
 speech("bgm/en10/10_5_2.mp3", "나무 밑에는 서지 않아요.")

@@ -15,6 +15,7 @@ class Who:
     hair: str = "short"  # or "bob", "pigtails", "long"
     adult: bool = False
     hat: str = ""  # drawn about the middle of the head
+    wears: str = ""  # drawn about the neck, over the clothes
 
     def wearing(self, hat):
         return replace(self, hat=hat)
@@ -54,8 +55,10 @@ HARU = Who(GREEN, BROWN)
 MUM = Who(ORANGE, NAVY, "long", adult=True)
 DAD = Who(TEAL, NAVY, adult=True)
 TEACHER = Who(PURPLE, SLATE, "bob", adult=True)
-DOCTOR = Who("#DDEBF7", TEAL, "bob", adult=True,
-             hat=box(-26, -58, 52, 26, WHITE, 6, GREY, 2) + stroke("M0-52v14M-7-45h14", GREEN, 5))
+# A pale coat, not white on the white page, with a stethoscope about the neck and its chest piece hanging in front
+STETHOSCOPE = (stroke("M-15 0C-19 34-10 50 2 52M15 0C19 30 14 46 2 52M2 52V66", SLATE, 4)
+               + disc(2, 72, 7, GREY, SLATE, 3))
+DOCTOR = Who("#DDEBF7", TEAL, "bob", adult=True, wears=stroke("M-13 0 0 26 13 0", pale(BLUE, 0.5), 5) + STETHOSCOPE)
 
 STAND = Pose()
 WAVE = (Pose(((-0.3, 0.92), (0.75, -0.65))), Pose(((-0.3, 0.92), (0.95, -0.2))))
@@ -87,6 +90,9 @@ _MOODS = {
     "cry": _SHUT_EYES + path("M-4 30a9 10 0 0 1 18 0Z", _MOUTH) + each((-20, 30), lambda x: oval(x, 17, 4, 7, WATER)),
     "blank": _OPEN_EYES + stroke("M-2 24h14", INK, 3),
     "attentive": _OPEN_EYES + stroke("M-16-9q6-4 12 0M14-9q6-4 12 0", INK, 2.5) + stroke("M0 24h10", INK, 3),
+    "startled": each((-10, 20), lambda x: oval(x, 4, 5.4, 6.8, WHITE) + oval(x, 4.5, 3.8, 5, INK)
+                     + disc(x + 1.2, 2.5, 1.3, WHITE)) + stroke("M-17-10q6-6 13 0M13-12q6-6 13 0", INK, 2.5)
+    + oval(5, 25, 5.5, 7.5, _MOUTH),
 }
 _HAIR = "#4A3238"
 _BACK_HAIR = {
@@ -136,6 +142,7 @@ def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", **placemen
     upper_body = (
         about_head(_BACK_HAIR[who.hair])
         + box(-28, -torso, 56, torso + 8, who.top, 18)
+        + (at(0, -torso, who.wears) if who.wears else "")
         + about_head(head(who, mood) + on_face)
         + each(arms, draw_arm)
         + at(*arms[1][2], holds)

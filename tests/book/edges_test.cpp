@@ -36,19 +36,6 @@ std::pair<Vec2, Vec2> sideOf(const Quad& quad, const std::string& side) {
   return {quad[0], quad[1]};
 }
 
-// Where a point falls in a picture, from 0 to 1 across and up its own corners, if it falls within.
-std::optional<Vec2> placeIn(const Quad& quad, Vec2 point) {
-  const Vec2 across = quad[1] - quad[0];
-  const Vec2 up = quad[3] - quad[0];
-  const Vec2 offset = point - quad[0];
-  const double area = across.x * up.y - across.y * up.x;
-  if (area == 0) return std::nullopt;  // a picture shrunk to nothing, or to a line, covers no point
-  const Vec2 place{(offset.x * up.y - offset.y * up.x) / area, (across.x * offset.y - across.y * offset.x) / area};
-  const double slack = 1e-9;
-  if (place.x < -slack || place.x > 1 + slack || place.y < -slack || place.y > 1 + slack) return std::nullopt;
-  return place;
-}
-
 class Covers {
  public:
   // Whether an opaque draw hides the point, as it does where its picture is more than half opaque.

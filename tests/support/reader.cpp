@@ -30,6 +30,22 @@ std::string nameOf(const Draw& draw) {
 
 Vec2 middleOf(const Draw& draw) { return lerp(draw.quad[0], draw.quad[2], 0.5); }
 
+std::optional<Vec2> placeIn(const Quad& quad, Vec2 point) {
+  const Vec2 across = quad[1] - quad[0];
+  const Vec2 up = quad[3] - quad[0];
+  const Vec2 offset = point - quad[0];
+  const double area = across.x * up.y - across.y * up.x;
+  if (area == 0) return std::nullopt;  // a picture shrunk to nothing, or to a line, covers no point
+  const Vec2 place{(offset.x * up.y - offset.y * up.x) / area, (across.x * offset.y - across.y * offset.x) / area};
+  const double slack = 1e-9;
+  if (place.x < -slack || place.x > 1 + slack || place.y < -slack || place.y > 1 + slack) return std::nullopt;
+  return place;
+}
+
+Vec2 pointAt(const Quad& quad, Vec2 place) {
+  return quad[0] + (quad[1] - quad[0]) * place.x + (quad[3] - quad[0]) * place.y;
+}
+
 bool isButton(const Draw& draw) {
   static const std::regex files(R"((btn/([bce]\d?_|btn_|scroll)|icon/|main/(c|story|e_m_o)|story/e_s_o|aid/e_\d).*)");
   return std::regex_match(nameOf(draw), files);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ using Lines = std::vector<std::string>;
 
 std::string nameOf(const Draw& draw);  // its file or its text
 Vec2 middleOf(const Draw& draw);
+// Where a point falls in a picture, from 0 to 1 across and up its own corners, if it falls within; and back.
+std::optional<Vec2> placeIn(const Quad& quad, Vec2 point);
+Vec2 pointAt(const Quad& quad, Vec2 place);
 bool isButton(const Draw& draw);
 
 inline constexpr Rect previewWindow{661, 30, 554, 630};
