@@ -368,6 +368,7 @@ void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
     state.counters["second_peak_adds_%"] = (second.peakMB / first.peakMB - 1) * 100;
     state.counters["dropped"] = book.shell.budget().dropped();
     state.counters["budget_MB"] = megabytes(static_cast<double>(book.shell.budget().limit()));
+    state.counters["held_MB"] = megabytes(static_cast<double>(book.shell.budget().held()));
     state.counters["costliest_screen_MB"] = std::max(first.costliestScreenMB, second.costliestScreenMB);
   }
 }
