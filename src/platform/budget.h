@@ -9,8 +9,8 @@
 namespace book {
 
 // What the book keeps decoded, in bytes, before it lets the least recently used go: half as much again as all
-// the pictures and sounds of the default set, which take 315 MB.
-inline constexpr std::size_t keptMemory = 500'000'000;
+// the pictures and sounds of the default set, which take 400 MB.
+inline constexpr std::size_t keptMemory = 600'000'000;
 
 // Decoded pictures and sounds, counted together against one number of bytes. Past it, what was used least
 // recently is let go, but never what the screens on stage use: all that was used since the entrance before the
