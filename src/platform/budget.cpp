@@ -6,8 +6,8 @@
 
 namespace book {
 
-// What is let go must go back to the system, or the budget would bound nothing. By itself the allocator would
-// soon keep blocks as large as a picture for reuse, and keep them all.
+// What is let go must go back to the system, or the budget would bound nothing, so blocks of a megabyte or more are
+// mapped each on its own. By itself the allocator soon keeps blocks as large as a picture for reuse, and keeps them.
 Budget::Budget(std::size_t limit) : limit_(limit) { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
 std::size_t Budget::heldFor(unsigned long usedAfter) const {

@@ -56,7 +56,7 @@ class Budget {
   std::size_t held_ = 0;
   int dropped_ = 0;
   unsigned long clock_ = 0;              // counts uses
-  std::deque<unsigned long> entrances_;  // the clock at the last three
+  std::deque<unsigned long> entrances_;  // the clock at the last three entrances
   int onStage_ = 1;
   std::list<Entry> byUse_;  // least recently used first
   std::unordered_map<const void*, std::list<Entry>::iterator> entries_;
