@@ -76,7 +76,8 @@ void paintAgainstABareLoop(benchmark::State& state) {
   const Handle<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("bare", 0, 0, 1280, 800, 0)};
   const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
   const Font font(assets, everyText());
-  PictureStore pictures(assets, book.log);
+  Budget budget;
+  PictureStore pictures(assets, budget, book.log);
   Painter painter(*renderer, pictures, font, book.log);
   std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
   for (Draw& draw : frame.draws) {
@@ -148,14 +149,17 @@ void openACachedScreen(benchmark::State& state) {
 BENCHMARK(openACachedScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From the tap to the painted frame, in a new process that has shown nothing but its splash: memory that
-// is touched for the first time is a large part of the cost. Fails on any warning.
-double openForTheFirstTime(SceneFactory screen, const AssetFolder& assets = AssetFolder()) {
+// is touched for the first time is a large part of the cost. Fails on any warning. The frames after it count too.
+double openForTheFirstTime(SceneFactory screen, const AssetFolder& assets = AssetFolder(), int framesAfter = 0) {
   auto* result =
       static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   if (fork() == 0) {
     Book book(assets);
     book.shell.runFrame(0);
-    *result = millisecondsOf([&] { book.open(screen); });
+    *result = millisecondsOf([&] {
+      book.open(screen);
+      for (int frame = 0; frame < framesAfter; ++frame) book.shell.runFrame(frameTime);
+    });
     _exit(book.unread.str().find("warning") == std::string::npos ? 0 : 1);
   }
   int status = -1;
@@ -260,7 +264,8 @@ void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*pl
   Log log{warnings};
   for (auto _ : state) {
     state.PauseTiming();
-    std::optional<Mixer> mixer(std::in_place, sounds, log);
+    const auto budget = std::make_unique<Budget>();
+    std::optional<Mixer> mixer(std::in_place, sounds, *budget, log);
     state.ResumeTiming();
     ((*mixer).*play)(file, false);
     state.PauseTiming();
@@ -278,6 +283,23 @@ BENCHMARK_CAPTURE(firstPlayOfASound, costliestTune, true, &Mixer::playMusic, "tu
 BENCHMARK_CAPTURE(firstPlayOfASound, costliestEffect, true, &Mixer::playEffect, "effect.mp3")
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// A page that preloads its five narration clips, each made by measure.py as long as allowed at 48 kHz: its first
+// frame plays the first clip. At the median of three tries.
+void openAPageThatPreloadsFiveLongClips(benchmark::State& state) {
+  const char* made = std::getenv("BOOK_LONG_CLIPS");
+  if (made == nullptr) {
+    state.SkipWithError("BOOK_LONG_CLIPS names no folder");
+    return;
+  }
+  std::array<double, 3> tries{};
+  for (auto _ : state) {
+    for (double& time : tries) time = openForTheFirstTime(findScreen("Book3_4"), AssetFolder(made), 1);
+  }
+  std::ranges::sort(tries);
+  state.counters["median_ms"] = tries[1];
+}
+BENCHMARK(openAPageThatPreloadsFiveLongClips)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {
   Book book;
@@ -302,30 +324,73 @@ void proveTheFont(benchmark::State& state) {
 }
 BENCHMARK(proveTheFont)->Unit(benchmark::kMillisecond);
 
-// Visits every screen, lays every preview and plays every sound; gives the resident megabytes.
-double tour(Book& book) {
+double megabytes(double bytes) { return bytes / 1e6; }
+
+// From /proc/self/status, in megabytes: VmRSS now, or VmHWM, its peak.
+double statusOf(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1e3;  // given in kB
+  }
+  throw std::runtime_error("no " + field);
+}
+
+struct TourFigures {
+  double residentMB = 0;
+  double peakMB = 0;
+  double costliestScreenMB = 0;  // as the budget counts what a screen uses while it is on stage alone
+};
+
+// Visits every screen, lays every preview and plays every sound.
+TourFigures tour(Book& book) {
+  const Budget& budget = book.shell.budget();
+  TourFigures figures;
   for (const ScreenEntry& screen : allScreens()) {
+    const unsigned long before = budget.uses();
     book.open(screen.createScene);
     for (double y = 275; screen.name.starts_with("Esub") && y < 600; y += 40) {
       book.stage.press(0, {390, y});
       book.stage.lift(0);
     }
-    for (int i = 0; i < 50; ++i) book.shell.runFrame(1);
+    bool alone = true;  // until it leaves by itself
+    for (int i = 0; i < 50; ++i) {
+      book.shell.runFrame(1);
+      alone = alone && !book.stage.transitionPlays();
+      if (alone) {
+        figures.costliestScreenMB =
+            std::max(figures.costliestScreenMB, megabytes(static_cast<double>(budget.heldFor(before))));
+      }
+    }
   }
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+  figures.residentMB = statusOf("VmRSS");
+  figures.peakMB = statusOf("VmHWM");
+  return figures;
 }
 
-void memoryAfterEveryScreen(benchmark::State& state) {
-  Book book;
+// The default set, or the set at the limits that measure.py makes from it.
+void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
+  const char* made = std::getenv("BOOK_LIMITS_SET");
+  if (atTheLimits && made == nullptr) {
+    state.SkipWithError("BOOK_LIMITS_SET names no folder");
+    return;
+  }
+  Book book(AssetFolder(atTheLimits ? std::optional<std::filesystem::path>(made) : std::nullopt));
   for (auto _ : state) {
-    const double first = tour(book);
-    state.counters["first_tour_MB"] = first;
-    state.counters["second_tour_adds_%"] = (tour(book) / first - 1) * 100;
+    const TourFigures first = tour(book);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident
+    const TourFigures second = tour(book);
+    state.counters["first_tour_MB"] = first.residentMB;
+    state.counters["peak_MB"] = first.peakMB;
+    state.counters["second_tour_adds_%"] = (second.residentMB / first.residentMB - 1) * 100;
+    state.counters["second_peak_adds_%"] = (second.peakMB / first.peakMB - 1) * 100;
+    state.counters["dropped"] = book.shell.budget().dropped();
+    state.counters["budget_MB"] = megabytes(static_cast<double>(book.shell.budget().limit()));
+    state.counters["held_MB"] = megabytes(static_cast<double>(book.shell.budget().held()));
+    state.counters["costliest_screen_MB"] = std::max(first.costliestScreenMB, second.costliestScreenMB);
   }
 }
-BENCHMARK(memoryAfterEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, theDefault, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, atTheLimits, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace book

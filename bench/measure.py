@@ -1,6 +1,11 @@
 """Runs the benchmarks under Xvfb, then measures the real program from outside: measure.py BUILD"""
 
+import audioop
+import json
+import math
+import multiprocessing
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -9,10 +14,15 @@ import time
 import wave
 from pathlib import Path
 
+from PIL import Image
+
 from desktop import BookWindow, Desktop, wait_for
 
 BUILD = Path(sys.argv[1]).resolve()
 BENCHMARK_PATIENCE = 900  # seconds for one process of benchmarks, which takes about a minute
+MOST_PIXELS = 2048 * 2048  # the limits of the README
+LONGEST_SIDE = 16384
+LONGEST_EFFECT, LONGEST_TUNE = 29.5, 119.5  # seconds, a little below the limits for the encoder's padding
 
 
 def cpu_percent(program, seconds):
@@ -83,14 +93,78 @@ def make_costliest_sounds(folder):
                         folder / f"{name}.mp3"], check=True, timeout=BENCHMARK_PATIENCE)
 
 
+def rehearsed(screen, commands):
+    """The events of a rehearsal."""
+    result = subprocess.run([BUILD / "rehearse", screen], input=commands, text=True, capture_output=True, check=True,
+                            timeout=BENCHMARK_PATIENCE)
+    return [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def scale_up(path):
+    with Image.open(path) as picture:
+        width, height = picture.size
+        scale = min(math.sqrt(MOST_PIXELS / (width * height)), LONGEST_SIDE / max(width, height))
+        larger = picture.resize((int(width * scale), int(height * scale)), Image.NEAREST)
+    larger.save(path)
+
+
+def lengthen(path, seconds):
+    """The sound again and again for as long as given, in stereo at 48 kHz."""
+    decoded = path.with_suffix(".wav")
+    subprocess.run(["lame", "--quiet", "--decode", path, decoded], check=True, timeout=BENCHMARK_PATIENCE)
+    with wave.open(str(decoded), "rb") as sound:
+        channels, rate, samples = sound.getnchannels(), sound.getframerate(), sound.readframes(sound.getnframes())
+    if channels == 1:
+        samples = audioop.tostereo(samples, 2, 1, 1)
+    wanted = 4 * int(seconds * rate)
+    with wave.open(str(decoded), "wb") as sound:
+        sound.setnchannels(2)
+        sound.setsampwidth(2)
+        sound.setframerate(rate)
+        sound.writeframes((samples * math.ceil(wanted / len(samples)))[:wanted])
+    subprocess.run(["lame", "--quiet", "-m", "s", "--resample", "48", decoded, path], check=True,
+                   timeout=BENCHMARK_PATIENCE)
+    decoded.unlink()
+
+
+def make_set_at_the_limits(folder):
+    """The default set with every picture scaled up to the most pixels allowed, and every sound as long as allowed:
+    a tune, which a tour of the book finds, for 2 minutes, any other sound for 30 s."""
+    screens = subprocess.run([BUILD / "rehearse", "--list"], text=True, capture_output=True, check=True).stdout.split()
+    events = rehearsed("Intro", "".join(f"open {screen}\nwait 50\n" for screen in screens))
+    tunes = {event["file"] for event in events if event["event"] == "music"}
+    tunes -= {event["file"] for event in events if event["event"] in ("effect", "preload")}
+    shutil.copytree(BUILD / "assets", folder, dirs_exist_ok=True)
+    pictures = [path for path in folder.rglob("*") if path.suffix in (".png", ".jpg")]
+    sounds = [(path, LONGEST_TUNE if str(path.relative_to(folder)) in tunes else LONGEST_EFFECT)
+              for path in folder.rglob("*.mp3")]
+    with multiprocessing.Pool() as pool:
+        pool.map(scale_up, pictures)
+        pool.starmap(lengthen, sounds)
+
+
+def make_long_clips(folder, costliest):
+    """The default set, but the clips that Book3_4 preloads are each the costliest effect."""
+    shutil.copytree(BUILD / "assets", folder, dirs_exist_ok=True)
+    for event in rehearsed("Book3_4", ""):
+        if event["event"] == "preload":
+            shutil.copy(costliest / "effect.mp3", folder / event["file"])
+
+
 sounds = tempfile.TemporaryDirectory()
 make_costliest_sounds(Path(sounds.name))
+at_the_limits = tempfile.TemporaryDirectory()
+make_set_at_the_limits(Path(at_the_limits.name))
+long_clips = tempfile.TemporaryDirectory()
+make_long_clips(Path(long_clips.name), Path(sounds.name))
 
-# Three need a process of their own, so as not to be measured on top of the memory that others left behind.
-for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture", "memory"):
+# Four need a process of their own, so as not to be measured on top of the memory that others left behind.
+for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture", "memory.*theDefault",
+                  "memory.*atTheLimits"):
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0",
-                     BOOK_COSTLIEST_SOUNDS=sounds.name).wait(BENCHMARK_PATIENCE) != 0:
+                     BOOK_COSTLIEST_SOUNDS=sounds.name, BOOK_LIMITS_SET=at_the_limits.name,
+                     BOOK_LONG_CLIPS=long_clips.name).wait(BENCHMARK_PATIENCE) != 0:
             sys.exit("a benchmark failed")
 from_outside()

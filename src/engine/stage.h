@@ -41,6 +41,9 @@ class Stage {
   void quit() { quitRequested_ = true; }
   bool ended() const { return ended_; }
 
+  // During a transition the outgoing scene is on stage too.
+  bool transitionPlays() const { return outgoing_ != nullptr; }
+
   // While paused nothing advances or takes touches, and the first frame afterwards counts no time.
   void pause();
   void resume() { paused_ = false; }

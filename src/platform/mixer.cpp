@@ -1,6 +1,8 @@
 #include "platform/mixer.h"
 
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "platform/mp3.h"
 
@@ -22,8 +24,10 @@ constexpr double longestTune = 120;
 
 int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-// The samples in the device's own format, in a chunk that frees them with itself.
-Mix_Chunk* chunkOf(const DecodedMp3& sound) {
+// Decoded and converted on a thread of their own.
+Samples samplesOf(const std::string& bytes) {
+  const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
+  const DecodedMp3 sound = decodeMp3(bytes, longestEffect);
   const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
       required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sound.channels), static_cast<int>(sound.rate),
                                   AUDIO_S16SYS, stereo, sampleRate),
@@ -33,11 +37,17 @@ Mix_Chunk* chunkOf(const DecodedMp3& sound) {
       SDL_AudioStreamFlush(converter.get()) != 0)
     throw SdlError("cannot convert");
   const int size = SDL_AudioStreamAvailable(converter.get());
-  Handle<Uint8, SDL_free> converted{
-      static_cast<Uint8*>(required(SDL_malloc(static_cast<std::size_t>(size)), "no memory"))};
-  SDL_AudioStreamGet(converter.get(), converted.get(), size);
-  Mix_Chunk* chunk = required(Mix_QuickLoad_RAW(converted.get(), static_cast<Uint32>(size)), "no memory");
-  chunk->abuf = converted.release();
+  Samples converted{
+      Handle<Uint8, SDL_free>{static_cast<Uint8*>(required(SDL_malloc(static_cast<std::size_t>(size)), "no memory"))},
+      static_cast<Uint32>(size)};
+  SDL_AudioStreamGet(converter.get(), converted.bytes.get(), size);
+  return converted;
+}
+
+// A chunk that frees the samples with itself.
+Mix_Chunk* chunkOf(Samples samples) {
+  Mix_Chunk* chunk = required(Mix_QuickLoad_RAW(samples.bytes.get(), samples.size), "no memory");
+  chunk->abuf = samples.bytes.release();
   chunk->allocated = 1;
   return chunk;
 }
@@ -56,7 +66,7 @@ Mixer::Device::Device()
   Mix_AllocateChannels(effectChannels);
 }
 
-Mixer::Mixer(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {
+Mixer::Mixer(const AssetFolder& assets, Budget& budget, Log& log) : assets_(assets), budget_(budget), log_(log) {
   try {
     device_ = std::make_unique<Device>();
   } catch (const SdlError& error) {
@@ -79,7 +89,7 @@ void Mixer::stopMusic() {
 }
 
 void Mixer::preload(const std::string& file) {
-  if (device_) effect(file);
+  if (device_) startDecoding(file);
 }
 
 void Mixer::playEffect(const std::string& file, bool loop) {
@@ -110,25 +120,59 @@ void Mixer::resume() {
 Mix_Music* Mixer::tune(const std::string& file) {
   const auto [entry, isNew] = tunes_.try_emplace(file);
   Tune& tune = entry->second;
-  if (!isNew) return tune.music.get();
-  try {
-    tune.bytes = decodeMp3(assets_.read(file), longestTune).wav;
-    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
-  } catch (const std::exception& error) {
-    reportUnusable(file, error);
+  if (isNew) {
+    try {
+      tune.bytes = decodeMp3(assets_.read(file), longestTune).wav;
+      tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
+      budget_.hold(&tune, tune.bytes.size(), [this, file] { tunes_.erase(file); });
+    } catch (const std::exception& error) {
+      std::string().swap(tune.bytes);  // a refused tune keeps no samples
+      reportUnusable(file, error);
+    }
   }
+  budget_.use(&tune);
   return tune.music.get();
 }
 
-Mix_Chunk* Mixer::effect(const std::string& file) {
+// A preloaded sound decodes beside the others of its page, and is waited for when it is first played.
+Mixer::Effect& Mixer::startDecoding(const std::string& file) {
+  collectPreloaded();
   const auto [entry, isNew] = effects_.try_emplace(file);
-  if (!isNew) return entry->second.get();
+  Effect& effect = entry->second;
+  if (isNew) {
+    try {
+      effect.decoding = std::async(std::launch::async, samplesOf, assets_.read(file));
+    } catch (const std::exception& error) {
+      reportUnusable(file, error);
+    }
+  }
+  budget_.use(&effect);
+  return effect;
+}
+
+Mix_Chunk* Mixer::effect(const std::string& file) {
+  Effect& effect = startDecoding(file);
+  if (effect.decoding.valid()) finishDecoding(file, effect);
+  return effect.chunk.get();
+}
+
+void Mixer::finishDecoding(const std::string& file, Effect& effect) {
   try {
-    entry->second.reset(chunkOf(decodeMp3(assets_.read(file), longestEffect)));
+    effect.chunk.reset(chunkOf(effect.decoding.get()));
+    budget_.hold(&effect, effect.chunk->alen, [this, file] { effects_.erase(file); });
   } catch (const std::exception& error) {
     reportUnusable(file, error);
   }
-  return entry->second.get();
+}
+
+// Those not yet played are counted once they are ready. The budget lets go of none of them meanwhile.
+void Mixer::collectPreloaded() {
+  std::vector<std::pair<const std::string*, Effect*>> ready;
+  for (auto& [file, effect] : effects_) {
+    if (effect.decoding.valid() && effect.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      ready.emplace_back(&file, &effect);
+  }
+  for (const auto& [file, effect] : ready) finishDecoding(*file, *effect);
 }
 
 void Mixer::reportUnusable(const std::string& file, const std::exception& error) {

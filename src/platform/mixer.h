@@ -2,21 +2,30 @@
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/services.h"
 #include "platform/asset_folder.h"
+#include "platform/budget.h"
 #include "platform/sdl.h"
 
 namespace book {
 
+// Samples in the sound device's own format.
+struct Samples {
+  Handle<Uint8, SDL_free> bytes;
+  Uint32 size = 0;
+};
+
 // Plays through the sound device, or silently when there is none. A sound is decoded whole when it is first
-// needed, and stays loaded for good; one that cannot be loaded is logged once and is not heard.
+// needed, or on a thread of its own when it is preloaded, and stays loaded until the budget lets it go; one that
+// cannot be loaded is logged once and is not heard.
 class Mixer final : public Audio {
  public:
-  Mixer(const AssetFolder& assets, Log& log);
+  Mixer(const AssetFolder& assets, Budget& budget, Log& log);
 
   void playMusic(const std::string& file, bool loop) override;
   void setMusicVolume(double volume) override;
@@ -42,15 +51,24 @@ class Mixer final : public Audio {
     Handle<Mix_Music, Mix_FreeMusic> music;
   };
 
+  struct Effect {
+    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+    std::future<Samples> decoding;  // until it is first played, or found decoded
+  };
+
   Mix_Music* tune(const std::string& file);
+  Effect& startDecoding(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
+  void finishDecoding(const std::string& file, Effect& effect);
+  void collectPreloaded();
   void reportUnusable(const std::string& file, const std::exception& error);
 
   const AssetFolder& assets_;
+  Budget& budget_;
   Log& log_;
   std::unique_ptr<Device> device_;  // closed after the sounds below are freed
   std::unordered_map<std::string, Tune> tunes_;
-  std::unordered_map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+  std::unordered_map<std::string, Effect> effects_;
   std::unordered_set<std::string> reported_;
 };
 

@@ -2,20 +2,22 @@
 
 #include <future>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/services.h"
 #include "platform/asset_folder.h"
 #include "platform/bitmap.h"
+#include "platform/budget.h"
 
 namespace book {
 
-// Loads each picture once and remembers it for good. One that cannot be loaded is logged once and has no size.
-// A page needs only the sizes to be built, so its pictures are decoded side by side meanwhile.
+// Loads each picture once, and again if the budget let its pixels go. One that cannot be loaded is logged once
+// and has no size. A page needs only the sizes to be built, so its pictures are decoded side by side meanwhile.
 class PictureStore final : public Pictures {
  public:
-  PictureStore(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {}
+  PictureStore(const AssetFolder& assets, Budget& budget, Log& log) : assets_(assets), budget_(budget), log_(log) {}
 
   const Image& load(const std::string& file) override;
 
@@ -24,15 +26,23 @@ class PictureStore final : public Pictures {
 
   // Pixels wait here until the painter takes them and keeps them as a texture.
   std::unordered_map<const Image*, Bitmap>& decoded() { return decoded_; }
+  Budget& budget() { return budget_; }
 
  private:
+  void decode(Image& image);
   void giveUp(Image& image, const std::exception& error);
+  void warnOnce(const Image& image, const std::string& warning);
 
   const AssetFolder& assets_;
+  Budget& budget_;
   Log& log_;
   std::unordered_map<std::string, Image> images_;
   std::vector<std::pair<Image*, std::future<Bitmap>>> decoding_;
   std::unordered_map<const Image*, Bitmap> decoded_;
+  std::unordered_set<std::string> reported_;  // files, so that one decoded again says nothing new
 };
+
+// The bytes that the painter keeps for a picture.
+std::size_t bytesOf(Size picture);
 
 }  // namespace book

@@ -14,12 +14,15 @@ constexpr Seconds longestFrame = 2;
 Shell::Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log)
     : assets_(std::move(assets)),
       font_(assets_, everyText()),
-      pictures_(assets_, log),
+      pictures_(assets_, budget_, log),
       window_(pictures_, font_, log),
-      mixer_(assets_, log),
+      mixer_(assets_, budget_, log),
       settings_(std::move(settingsFile), log),
       application_(startApplication(log)) {
-  stage_.onEntrance = [this](const Scene&, Transition) { sceneIsNew_ = true; };
+  stage_.onEntrance = [this](const Scene&, Transition) {
+    sceneIsNew_ = true;
+    budget_.enter(stage_.transitionPlays());
+  };
   if (!application_->onLaunch(window_)) throw std::runtime_error("the application did not launch");
 }
 
@@ -48,6 +51,7 @@ bool Shell::runFrame(Seconds delta) {
     application_->onForeground();
   }
   stage_.runFrame(delta);
+  if (!stage_.transitionPlays()) budget_.transitionEnded();
   if (stage_.paused() || stage_.ended()) return false;
   pictures_.finishLoading();
   stage_.describe(frame_);

@@ -21,6 +21,8 @@ class Shell {
   void handleEvents();
   bool runFrame(Seconds delta);
 
+  const Budget& budget() const { return budget_; }
+
  private:
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
@@ -28,6 +30,7 @@ class Shell {
   Vec2 mouseAt(int x, int y) const { return window_.toDesign({x + 0.5, y + 0.5}); }
 
   AssetFolder assets_;
+  Budget budget_;
   Font font_;
   PictureStore pictures_;
   Window window_;

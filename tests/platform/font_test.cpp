@@ -45,7 +45,8 @@ TEST(Font, TextsThatCannotBeSetAreReportedOnceNamingTheFontAndTakeNoMemory) {
   RecordedLog recorded;
   const AssetFolder assets;
   const Font font(assets, everyText());
-  PictureStore pictures(assets, recorded.log);
+  Budget budget;
+  PictureStore pictures(assets, budget, recorded.log);
   const SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
   const RendererHandle renderer{SDL_CreateSoftwareRenderer(canvas.get())};
   Textures textures(*renderer, pictures, font, recorded.log);

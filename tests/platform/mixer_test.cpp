@@ -21,7 +21,8 @@ TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
   useAudioDriver("dummy");
   const AssetFolder assets;
   RecordedLog recorded;
-  Mixer mixer(assets, recorded.log);
+  Budget budget;
+  Mixer mixer(assets, budget, recorded.log);
   mixer.playMusic(tune, true);
   for (int i = 0; i < 20; ++i) mixer.playEffect(thunder, true);
   mixer.setEffectsVolume(0.5);
@@ -44,7 +45,8 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
   folder.write("words.mp3", "this is no sound at all");
   const AssetFolder assets(folder.path());
   RecordedLog recorded;
-  Mixer mixer(assets, recorded.log);
+  Budget budget;
+  Mixer mixer(assets, budget, recorded.log);
   for (const char* file : {"missing.mp3", "empty.mp3", "words.mp3"}) {
     mixer.preload(file);
     mixer.playEffect(file, true);
@@ -62,7 +64,8 @@ TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   const AssetFolder sounds(BOOK_TEST_SOUNDS);
   ASSERT_EQ(decodeMp3(sounds.read("stereo_48k.mp3"), 30).channels, 2);
   RecordedLog recorded;
-  Mixer mixer(sounds, recorded.log);
+  Budget budget;
+  Mixer mixer(sounds, budget, recorded.log);
   const std::vector<std::string> files{"wing.mp3", "free_format.mp3", "low_rate.mp3", "stereo_48k.mp3"};
   for (const std::string& file : files) {
     mixer.playEffect(file, false);
@@ -79,7 +82,8 @@ TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {
   useAudioDriver("none-such");
   const AssetFolder assets;
   RecordedLog recorded;
-  Mixer mixer(assets, recorded.log);
+  Budget budget;
+  Mixer mixer(assets, budget, recorded.log);
   mixer.playMusic(tune, false);
   mixer.playEffect(thunder, false);
   mixer.setEffectsVolume(1);

@@ -46,6 +46,7 @@ class CommandLines(unittest.TestCase):
             ("rehearse Main1", "wait soon\n", 2, "wait soon"),
             ("rehearse Main1", "frame -1\n", 2, "frame -1"),
             ("rehearse Main1", "tap 1 2 3\n", 2, "tap 1 2 3"),
+            ("rehearse Main1", "open Abook11\n", 2, "unknown screen Abook11"),
             ("rehearse Main1", "shot nowhere/a.png\n", 1, "cannot write nowhere/a.png"),
         ]:
             with self.subTest(command=command, feed=feed):
@@ -69,6 +70,17 @@ class CommandLines(unittest.TestCase):
         self.assertTrue(
             dump.startswith('{"t":1.5,"event":"dump","draws":[{"file":"lite/lite_bg.jpg","opacity":255,'
                             '"quad":[[0,0],[1280,0],[1280,800],[0,800]]},'), dump)
+
+    def test_open_brings_a_screen_on_as_a_button_with_a_cut_would(self):
+        events = self.rehearse("Intro", feed="open Abook1\nwait 0.02\nopen Help_page\n")
+        self.assertEqual([(event["t"], event["event"], event.get("name")) for event in events], [
+            (0, "screen", "Intro"),
+            (0, "stop-music", None),
+            (0, "stop-effects", None),
+            (0.0167, "screen", "Abook1"),
+            (0.0167, "stop-music", None),
+            (0.0167, "stop-effects", None),
+        ])
 
     def test_a_dump_tells_texts_fills_and_clips(self):
         draws = self.rehearse("Esub1", feed="dump\n")[-1]["draws"]

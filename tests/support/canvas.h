@@ -14,7 +14,8 @@ struct Canvas {
   RecordedLog recorded;
   AssetFolder assets;
   Font font{assets, everyText()};
-  PictureStore pictures{assets, recorded.log};
+  Budget budget;
+  PictureStore pictures{assets, budget, recorded.log};
   SurfaceHandle surface;
   RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter{*renderer, pictures, font, recorded.log};

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "blocks/page_exit.h"
 #include "platform/command_line.h"
 #include "rehearse/json_lines.h"
 #include "rehearse/rehearsal.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* usage = R"(usage: rehearse --list
        rehearse [--assets DIR] [--settings FILE] SCREEN
 commands, one a line on standard input:
-  wait S, frame S, down X Y, move X Y, up, tap X Y, background, foreground, dump, shot FILE
+  wait S, frame S, down X Y, move X Y, up, tap X Y, background, foreground, open SCREEN, dump, shot FILE
 )";
 
 constexpr FingerId finger = 0;
@@ -40,6 +41,13 @@ class Command {
   Vec2 point() {
     Vec2 value;
     expect(static_cast<bool>(words_ >> value.x >> value.y));
+    nothing();
+    return value;
+  }
+
+  std::string word() {
+    std::string value;
+    expect(static_cast<bool>(words_ >> value));
     nothing();
     return value;
   }
@@ -71,6 +79,12 @@ void saveShot(Rehearsal& rehearsal, const std::string& file) {
   }
 }
 
+SceneFactory screenNamed(const std::string& name) {
+  const SceneFactory screen = findScreen(name);
+  if (screen == nullptr) throw UsageError("unknown screen " + name);
+  return screen;
+}
+
 void carryOut(Command command, Rehearsal& rehearsal) {
   Stage& stage = rehearsal.stage();
   const std::string& name = command.name();
@@ -80,6 +94,7 @@ void carryOut(Command command, Rehearsal& rehearsal) {
   if (name == "down") return stage.press(finger, command.point());
   if (name == "move") return stage.drag(finger, command.point());
   if (name == "shot") return saveShot(rehearsal, command.file());
+  if (name == "open") return PageExit{screenNamed(command.word())}();  // as a button that leads there with a cut
   if (name == "tap") {
     stage.press(finger, command.point());
     return stage.lift(finger);
@@ -100,8 +115,7 @@ void rehearse(const CommandLine& line) {
     return;
   }
   if (line.operands().size() != 1) throw UsageError("name one screen");
-  const SceneFactory screen = findScreen(line.operands().front());
-  if (screen == nullptr) throw UsageError("unknown screen " + line.operands().front());
+  const SceneFactory screen = screenNamed(line.operands().front());
 
   Log log(std::cerr);
   Rehearsal rehearsal(AssetFolder(line.option("assets")), line.option("settings"), log,

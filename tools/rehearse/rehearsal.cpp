@@ -8,10 +8,10 @@ namespace book {
 namespace {
 
 // Sounds are really loaded, so that a bad file shows, but they play into nothing.
-Mixer unheardMixer(const AssetFolder& assets, Log& log) {
+Mixer unheardMixer(const AssetFolder& assets, Budget& budget, Log& log) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody here would read the quit event of an interrupt
-  return {assets, log};
+  return {assets, budget, log};
 }
 
 SDL_Surface* makeCanvas() {
@@ -36,18 +36,21 @@ std::string nameOf(TransitionKind kind) {
 
 }  // namespace
 
-Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink)
+Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink,
+                     std::size_t keptBytes)
     : sink_(std::move(sink)),
       assets_(std::move(assets)),
+      budget_(keptBytes),
       font_(assets_, everyText()),
-      pictures_(assets_, log),
-      mixer_(unheardMixer(assets_, log)),
+      pictures_(assets_, budget_, log),
+      mixer_(unheardMixer(assets_, budget_, log)),
       settings_(std::move(settingsFile), log),
       canvas_(makeCanvas()),
       renderer_(required(SDL_CreateSoftwareRenderer(canvas_.get()), "no renderer")),
       painter_(*renderer_, pictures_, font_, log),
       application_(startApplication(log)) {
   stage_.onEntrance = [this](const Scene& scene, Transition transition) {
+    budget_.enter(stage_.transitionPlays());
     report("screen",
            {{"name", scene.name()}, {"transition", nameOf(transition.kind)}, {"duration", transition.duration}});
   };
@@ -66,6 +69,7 @@ void Rehearsal::runFrame(Seconds duration) {
   if (stage_.ended()) return;
   now_ += duration;
   stage_.runFrame(duration);
+  if (!stage_.transitionPlays()) budget_.transitionEnded();
   pictures_.finishLoading();
   if (stage_.ended()) report("quit");
 }

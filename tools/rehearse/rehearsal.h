@@ -17,7 +17,8 @@ class Rehearsal final : private Audio, private Settings {
  public:
   static constexpr Seconds frameTime = 1.0 / 60;
 
-  Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink);
+  Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log, EventSink sink,
+            std::size_t keptBytes = keptMemory);
 
   // Runs the frame in which the screen comes on stage; it takes no time.
   void open(SceneFactory screen);
@@ -27,6 +28,7 @@ class Rehearsal final : private Audio, private Settings {
   Stage& stage() { return stage_; }
   Application& application() { return *application_; }
   Seconds now() const { return now_; }
+  const Budget& budget() const { return budget_; }
 
   Frame frame();
   SDL_Surface& paint();  // the current frame at the design size, valid until the next call
@@ -46,6 +48,7 @@ class Rehearsal final : private Audio, private Settings {
 
   EventSink sink_;
   AssetFolder assets_;
+  Budget budget_;
   Font font_;
   PictureStore pictures_;
   Mixer mixer_;

@@ -1,0 +1,82 @@
+#include "platform/budget.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/app.h"
+#include "rehearse/rehearsal.h"
+#include "support/recorded_log.h"
+#include "support/scratch_folder.h"
+
+namespace book {
+namespace {
+
+struct Visit {
+  std::vector<Uint8> pixels;
+  std::multiset<Uint32> soundLengths;  // of the chunks playing, in bytes
+};
+
+// The first narration clip of the story is playing, and the title clip too.
+Visit visitTheFirstStory(Rehearsal& rehearsal) {
+  rehearsal.open(findScreen("Abook1"));
+  rehearsal.wait(4.5);
+  Visit visit;
+  const SDL_Surface& shot = rehearsal.paint();
+  const auto* pixels = static_cast<const Uint8*>(shot.pixels);
+  visit.pixels.assign(pixels, pixels + static_cast<std::ptrdiff_t>(shot.pitch) * shot.h);
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (Mix_Playing(channel) != 0) visit.soundLengths.insert(Mix_GetChunk(channel)->alen);
+  }
+  return visit;
+}
+
+TEST(Budget, PastItTheBookLetsGoOfWhatNoScreenOnStageUsesAndBringsItBackRight) {
+  RecordedLog recorded;
+  Rehearsal rehearsal(
+      AssetFolder(), std::nullopt, recorded.log, [](const Event&) {}, 1);
+  const Visit first = visitTheFirstStory(rehearsal);
+  const auto* background = std::get<const Image*>(rehearsal.frame().draws.front().look);
+  ASSERT_TRUE(rehearsal.budget().holds(background));
+  ASSERT_EQ(first.soundLengths.size(), 2);
+
+  for (const char* screen : {"Main1", "Help_page"}) {
+    rehearsal.open(findScreen(screen));
+    rehearsal.wait(1);
+  }
+  EXPECT_FALSE(rehearsal.budget().holds(background));
+  EXPECT_EQ(rehearsal.budget().held(), rehearsal.budget().inUse());
+  EXPECT_GT(rehearsal.budget().dropped(), 10);
+
+  const Visit again = visitTheFirstStory(rehearsal);
+  EXPECT_TRUE(again.pixels == first.pixels);
+  EXPECT_EQ(again.soundLengths, first.soundLengths);
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+TEST(Budget, ADamagedPictureThatIsLetGoAndLoadedAgainAndAgainIsReportedOnce) {
+  const AssetFolder ours;
+  const ScratchFolder folder;
+  std::string damaged = ours.read("bg/story_bar.jpg");
+  damaged.insert(damaged.size() - 2, 16, '\x12');  // stray bytes before its end
+  folder.write("damaged.jpg", damaged);
+  folder.write("a.png", ours.read("btn/danger2.png"));
+  folder.write("b.png", ours.read("btn/danger3.png"));
+  const AssetFolder assets(folder.path());
+  RecordedLog recorded;
+  Budget budget(1);
+  PictureStore pictures(assets, budget, recorded.log);
+  const auto screenShowing = [&](const char* file) {
+    pictures.load(file);
+    pictures.finishLoading();
+    budget.enter(false);
+  };
+  for (int visit = 0; visit < 3; ++visit) {
+    for (const char* file : {"damaged.jpg", "a.png", "b.png"}) screenShowing(file);
+  }
+  EXPECT_GE(budget.dropped(), 6);
+  EXPECT_THAT(recorded.warnings(), testing::ElementsAre(testing::HasSubstr("damaged.jpg: stray bytes")));
+}
+
+}  // namespace
+}  // namespace book
