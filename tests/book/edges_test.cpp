@@ -46,13 +46,7 @@ class Covers {
     const auto* image = std::get_if<const Image*>(&draw.look);
     if (image == nullptr) return true;
     const Bitmap& bitmap = pixelsOf((*image)->file);
-    if (bitmap.solid) return true;
-    const SDL_Surface& surface = *bitmap.pixels;
-    const int column = std::min(surface.w - 1, static_cast<int>(place->x * surface.w));
-    const int row = std::min(surface.h - 1, static_cast<int>((1 - place->y) * surface.h));
-    const auto* pixel = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch +
-                        std::ptrdiff_t{column} * surface.format->BytesPerPixel;
-    return surface.format->BytesPerPixel < 4 || pixel[3] > 128;
+    return bitmap.solid || colourAt(bitmap, *place).a > 128;
   }
 
  private:

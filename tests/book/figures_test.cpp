@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/bitmap.h"
 #include "support/reader.h"
 
 namespace book {
@@ -18,10 +17,7 @@ class Shown {
   std::optional<SDL_Color> colourAt(Vec2 point) const {
     const std::optional<Vec2> place = placeIn(quad_, point);
     if (!place) return std::nullopt;
-    const SDL_Surface& surface = *bitmap_.pixels;
-    const int column = std::min(surface.w - 1, static_cast<int>(place->x * surface.w));
-    const int row = std::min(surface.h - 1, static_cast<int>((1 - place->y) * surface.h));
-    return colour(column, row);
+    return book::colourAt(bitmap_, *place);
   }
 
   bool opaqueAt(Vec2 point) const {
@@ -36,21 +32,13 @@ class Shown {
     for (int row = 0; row < surface.h; ++row) {
       for (int column = 0; column < surface.w; ++column) {
         const Vec2 place{(column + 0.5) / surface.w, 1 - (row + 0.5) / surface.h};
-        if (colour(column, row).a > 128) points.push_back(pointAt(quad_, place));
+        if (book::colourAt(bitmap_, place).a > 128) points.push_back(pointAt(quad_, place));
       }
     }
     return points;
   }
 
  private:
-  // The decoded pixels hold red, green, blue and, unless the picture is solid, alpha, a byte each.
-  SDL_Color colour(int column, int row) const {
-    const SDL_Surface& surface = *bitmap_.pixels;
-    const auto* pixel = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch +
-                        std::ptrdiff_t{column} * surface.format->BytesPerPixel;
-    return {pixel[0], pixel[1], pixel[2], surface.format->BytesPerPixel < 4 ? Uint8{255} : pixel[3]};
-  }
-
   Quad quad_;
   Bitmap bitmap_;
 };

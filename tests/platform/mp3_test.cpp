@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "platform/asset_folder.h"
 
 namespace book {
 namespace {
@@ -18,11 +18,7 @@ constexpr double longest = 30;  // seconds
 // 1.5 s at 44.1 kHz, 440 Hz on the left and 660 Hz on the right, with an Info header ("tone.mp3") or without.
 constexpr std::size_t toneSamples = 66'150;
 
-std::string testSound(const std::string& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(std::string(BOOK_TEST_SOUNDS) + "/" + file, std::ios::binary).rdbuf();
-  return bytes.str();
-}
+std::string testSound(const std::string& file) { return AssetFolder(BOOK_TEST_SOUNDS).read(file); }
 
 // Where one channel's samples change from negative to positive or back.
 int signChanges(std::string_view samples, int channel) {

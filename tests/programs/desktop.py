@@ -149,11 +149,7 @@ class StandInManager:
                     self.raises += 1
 
     def wait_for_a_map_request(self):
-        deadline = time.monotonic() + PATIENCE
-        while not self.maps:
-            if time.monotonic() > deadline:
-                raise TimeoutError("waited in vain for a request to map a window")
-            self.listen(0.1)
+        wait_for(lambda: self.listen(0.1) or self.maps, "a request to map a window", pause=0)
         return self.window
 
     def take_minimised(self, window):

@@ -110,14 +110,14 @@ def tables(font):
 
 
 def nanum_without_its_character_map(path):
-    font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+    font = bytearray(default("fonts/nanum.ttf"))
     start, length = tables(font)[b"cmap"]
     font[start:start + length] = bytes(length)
     path.write_bytes(font)
 
 
 def nanum_cut_short(path):
-    font = (ASSETS / "fonts/nanum.ttf").read_bytes()
+    font = default("fonts/nanum.ttf")
     path.write_bytes(font[:len(font) // 20])
 
 
@@ -125,7 +125,7 @@ def nanum_with(*changes):
     """The default font with numbers of its tables changed: (table, offset in it, value as a 16-bit integer)."""
 
     def make(path):
-        font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+        font = bytearray(default("fonts/nanum.ttf"))
         for table, offset, value in changes:
             struct.pack_into(">h" if value < 0 else ">H", font, tables(font)[table][0] + offset, value)
         path.write_bytes(font)
@@ -157,7 +157,7 @@ def glyphs_of_hangul(font):
 
 def nanum_with_blank_hangul(path):
     """Every syllable's outline zeroed where it lies; the character map still names them all."""
-    font = bytearray((ASSETS / "fonts/nanum.ttf").read_bytes())
+    font = bytearray(default("fonts/nanum.ttf"))
     head, loca, glyf = (tables(font)[tag][0] for tag in (b"head", b"loca", b"glyf"))
     assert struct.unpack_from(">h", font, head + 50)[0] == 1, "offsets of 32 bits"
 

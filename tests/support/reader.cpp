@@ -1,5 +1,6 @@
 #include "support/reader.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "app/app.h"
@@ -44,6 +45,16 @@ std::optional<Vec2> placeIn(const Quad& quad, Vec2 point) {
 
 Vec2 pointAt(const Quad& quad, Vec2 place) {
   return quad[0] + (quad[1] - quad[0]) * place.x + (quad[3] - quad[0]) * place.y;
+}
+
+// The decoded pixels hold red, green, blue and, unless the picture is solid, alpha, a byte each.
+SDL_Color colourAt(const Bitmap& bitmap, Vec2 place) {
+  const SDL_Surface& surface = *bitmap.pixels;
+  const int column = std::min(surface.w - 1, static_cast<int>(place.x * surface.w));
+  const int row = std::min(surface.h - 1, static_cast<int>((1 - place.y) * surface.h));
+  const auto* pixel = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch +
+                      std::ptrdiff_t{column} * surface.format->BytesPerPixel;
+  return {pixel[0], pixel[1], pixel[2], surface.format->BytesPerPixel < 4 ? Uint8{255} : pixel[3]};
 }
 
 bool isButton(const Draw& draw) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "rehearse/rehearsal.h"
 #include "support/recorded_log.h"
 
@@ -20,6 +21,8 @@ Vec2 middleOf(const Draw& draw);
 // Where a point falls in a picture, from 0 to 1 across and up its own corners, if it falls within; and back.
 std::optional<Vec2> placeIn(const Quad& quad, Vec2 point);
 Vec2 pointAt(const Quad& quad, Vec2 place);
+// The colour of decoded pixels at such a place; opaque where they have no alpha.
+SDL_Color colourAt(const Bitmap& bitmap, Vec2 place);
 bool isButton(const Draw& draw);
 
 inline constexpr Rect previewWindow{661, 30, 554, 630};
