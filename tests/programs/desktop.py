@@ -218,7 +218,8 @@ def requests(desktop, window, seconds):
         data = reply.data if reply.category == record.FromClient else b""
         while len(data) >= 4:  # each request names its length in units of four bytes, in the client's byte order
             made[data[0]] += 1
-            data = data[max(4 * struct.unpack_from("=H", data, 2)[0], 4):]
+            length = struct.unpack_from("=H", data, 2)[0] or struct.unpack_from("=I", data, 4)[0]  # or a big one's
+            data = data[4 * max(length, 1):]
 
     def record_all():
         try:
