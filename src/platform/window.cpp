@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -105,8 +106,12 @@ Size Window::size() const {
 }
 
 void Window::askUntilShown() {
-  if (!wanted_ || fitOnceFramed()) return;
-  if (SDL_GetTicks64() >= nextAsk_ && !system_->kept()) ask();
+  if (!wanted_ || fitOnceFramed() || SDL_GetTicks64() < nextAsk_) return;
+  if (system_->kept()) {
+    nextAsk_ = std::numeric_limits<Uint64>::max();  // the manager's from now on, and shown when it shows it
+  } else {
+    ask();
+  }
 }
 
 // After the first request, again at 0.5, 1.5, 3.5 and 7.5 s and every 4 s from then on, only while no window manager
@@ -118,10 +123,14 @@ void Window::ask() {
   ++asked_;
 }
 
-// Tells whether the window is fitted on its display, as it is once it is shown with its frame.
+// Tells whether the window is fitted on its display, as it is once it is shown with its frame. A window manager may
+// promise a frame and never give one, so the window is fitted as it stands after a second shown without it.
 bool Window::fitOnceFramed() {
   if (!wanted_) return true;
-  if (!isShown(window_.get()) || !system_->framed()) return false;
+  if (!isShown(window_.get())) return false;
+  const Uint64 now = SDL_GetTicks64();
+  if (!framedBy_) framedBy_ = now + 1000;
+  if (!system_->framed() && now < *framedBy_) return false;
   SDL_PumpEvents();  // which is how SDL hears of the frame
   fitOnDisplay(window_.get(), *std::exchange(wanted_, std::nullopt));
   return true;

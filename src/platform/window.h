@@ -22,7 +22,8 @@ class Window final : public Display {
   Vec2 toDesign(Vec2 point) const { return Letterbox(design_, size()).fromView(point); }
 
   // For each turn of the frame loop: asks again for the window to be shown, less and less often, until a window
-  // manager keeps it or it is shown; then fits it on its display once it has its frame.
+  // manager keeps it or it is shown; then fits it on its display once it has its frame, or a second after it is
+  // shown without one.
   void askUntilShown();
 
   // Paints the frame unless the window shows it already, and tells whether it did.
@@ -46,9 +47,10 @@ class Window final : public Display {
   Seconds frameInterval_ = 1.0 / 60;
   std::optional<Frame> shown_;
   std::unique_ptr<WindowSystem> system_;
-  std::optional<Size> wanted_;  // until the window is first shown and fitted on its display
-  int asked_ = 0;               // times the window was asked for
-  Uint64 nextAsk_ = 0;          // in SDL's milliseconds
+  std::optional<Size> wanted_;      // until the window is first shown and fitted on its display
+  int asked_ = 0;                   // times the window was asked for
+  Uint64 nextAsk_ = 0;              // in SDL's milliseconds
+  std::optional<Uint64> framedBy_;  // once the window is shown: when it is fitted, framed or not
 
   void ask();
   bool fitOnceFramed();

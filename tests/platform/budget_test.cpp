@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <vector>
 
 #include "app/app.h"
 #include "rehearse/rehearsal.h"
@@ -52,6 +53,43 @@ TEST(Budget, PastItTheBookLetsGoOfWhatNoScreenOnStageUsesAndBringsItBackRight) {
   EXPECT_TRUE(again.pixels == first.pixels);
   EXPECT_EQ(again.soundLengths, first.soundLengths);
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+// Each screen loads its one picture while the screen before it is on stage, then comes on with a cut or a transition.
+// With no room to spare, the budget keeps just what the screens on stage use, and once a transition ends, what the
+// last one uses.
+TEST(Budget, KeepsWhatTheScreensOnStageUseThroughACutATransitionAndATransitionCutShort) {
+  struct Case {
+    const char* name;
+    std::vector<bool> withTransition;  // for each screen's entrance
+    std::set<int> onStage;             // the screens whose pictures are kept
+  };
+  const std::vector<Case> cases = {
+      {"a cut", {false, false, false}, {2}},
+      {"a transition", {false, false, true}, {1, 2}},
+      {"a transition cut short by another", {false, true, true}, {1, 2}},
+      {"a transition cut short by a cut", {false, true, false}, {2}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Budget budget(1);
+    std::vector<int> pictures(test.withTransition.size());
+    const auto kept = [&] {
+      std::set<int> screens;
+      for (std::size_t screen = 0; screen < pictures.size(); ++screen) {
+        if (budget.holds(&pictures[screen])) screens.insert(static_cast<int>(screen));
+      }
+      return screens;
+    };
+    for (std::size_t screen = 0; screen < pictures.size(); ++screen) {
+      budget.hold(&pictures[screen], 100, [] {});
+      budget.enter(test.withTransition[screen]);
+    }
+    EXPECT_EQ(kept(), test.onStage);
+    EXPECT_EQ(budget.held(), 100 * test.onStage.size());
+    budget.transitionEnded();
+    EXPECT_EQ(kept(), std::set<int>{2});
+  }
 }
 
 TEST(Budget, ADamagedPictureThatIsLetGoAndLoadedAgainAndAgainIsReportedOnce) {

@@ -1,16 +1,20 @@
 """A desktop without a screen or a sound card, on which the real program can be started, clicked, seen and heard."""
 
+import contextlib
 import os
 import select
 import struct
 import subprocess
 import tempfile
+import threading
 import time
+from collections import Counter
 from pathlib import Path
 
 import numpy as np
-from Xlib import X
+from Xlib import X, Xatom
 from Xlib.display import Display
+from Xlib.ext import record
 
 PATIENCE = 60  # seconds for what the program shows or does, which comes within a few when all is well
 COMMAND_PATIENCE = 30  # seconds for one of the small X tools
@@ -123,14 +127,20 @@ class Desktop:
 
 class StandInManager:
     """Holds the root window's redirect, as a window manager does from its start, so that a window is shown only if
-    it maps it; this one maps nothing. It hears each request to show a window, until it dies."""
+    it maps it. By itself it maps nothing; one that frames nothing takes and maps each window, carries out its
+    requests to move and resize, and says that it sets _NET_FRAME_EXTENTS, but never does. It hears each request to
+    show a window, until it dies."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, frames_nothing=False):
         self._display = Display(desktop.environment["DISPLAY"])
         root = self._display.screen().root
         root.create_window(0, 0, 1, 1, 0, X.CopyFromParent).set_selection_owner(
             self._display.intern_atom("WM_S0"), X.CurrentTime)
         root.change_attributes(event_mask=X.SubstructureRedirectMask)
+        self._frames_nothing = frames_nothing
+        if frames_nothing:
+            root.change_property(self._display.intern_atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
+                                 [self._display.intern_atom("_NET_FRAME_EXTENTS")])
         self._display.sync()
         self.maps = []  # the monotonic time of each request to map a window
         self.raises = 0  # requests to put a window above the others
@@ -145,8 +155,31 @@ class StandInManager:
                 if event.type == X.MapRequest:
                     self.maps.append(time.monotonic())
                     self.window = event.window
-                elif event.type == X.ConfigureRequest and event.value_mask & X.CWStackMode:
-                    self.raises += 1
+                    if self._frames_nothing:
+                        self._take(event.window, 1)  # NormalState
+                        event.window.map()
+                elif event.type == X.ConfigureRequest:
+                    self.raises += bool(event.value_mask & X.CWStackMode)
+                    if self._frames_nothing:
+                        event.window.configure(x=event.x, y=event.y, width=event.width, height=event.height)
+            self._display.flush()
+
+    @contextlib.contextmanager
+    def listening(self):
+        """Hears and carries out the requests while the test goes on, and leaves the manager alone meanwhile."""
+        quiet = threading.Event()
+
+        def listen_until_quiet():
+            while not quiet.is_set():
+                self.listen(0.1)
+
+        listener = threading.Thread(target=listen_until_quiet)
+        listener.start()
+        try:
+            yield
+        finally:
+            quiet.set()
+            listener.join()
 
     def wait_for_a_map_request(self):
         wait_for(lambda: self.listen(0.1) or self.maps, "a request to map a window", pause=0)
@@ -154,12 +187,61 @@ class StandInManager:
 
     def take_minimised(self, window):
         """Says that it has taken the window and keeps it as an icon, unmapped."""
-        state = self._display.intern_atom("WM_STATE")
-        window.change_property(state, state, 32, [3, X.NONE])  # IconicState, and no icon window
+        self._take(window, 3)  # IconicState
         self._display.sync()
+
+    def _take(self, window, state):
+        name = self._display.intern_atom("WM_STATE")
+        window.change_property(name, name, 32, [state, X.NONE])  # and no icon window
 
     def die(self):
         self._display.close()
+
+
+def requests(desktop, window, seconds):
+    """How many of each kind of core request, by its opcode, the client that owns the window makes within the time."""
+    control = Display(desktop.environment["DISPLAY"])
+    recorder = Display(desktop.environment["DISPLAY"])
+    context = control.record_create_context(0, [window], [{
+        "core_requests": (1, 127), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0), "ext_replies": (0, 0, 0, 0),
+        "delivered_events": (0, 0), "device_events": (0, 0), "errors": (0, 0), "client_started": False,
+        "client_died": False
+    }])
+    control.sync()
+    made = Counter()
+    started = threading.Event()
+    failures = []
+
+    def heard(reply):
+        if reply.category == record.StartOfData:
+            started.set()
+        data = reply.data if reply.category == record.FromClient else b""
+        while len(data) >= 4:  # each request names its length in units of four bytes, in the client's byte order
+            made[data[0]] += 1
+            length = struct.unpack_from("=H", data, 2)[0] or struct.unpack_from("=I", data, 4)[0]  # or a big one's
+            data = data[4 * max(length, 1):]
+
+    def record_all():
+        try:
+            recorder.record_enable_context(context, heard)
+        except Exception as error:  # told to the test below
+            failures.append(error)
+            started.set()
+
+    listening = threading.Thread(target=record_all)
+    listening.start()
+    try:
+        if not started.wait(PATIENCE) or failures:
+            raise RuntimeError(f"could not record the requests: {failures}")
+        time.sleep(seconds)
+    finally:
+        control.record_disable_context(context)
+        control.sync()
+        listening.join(PATIENCE)
+        control.record_free_context(context)
+        control.close()
+        recorder.close()
+    return made
 
 
 class BookWindow:

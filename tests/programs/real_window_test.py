@@ -11,9 +11,10 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from desktop import PATIENCE, BookWindow, Desktop, StandInManager, wait_for
+from desktop import PATIENCE, BookWindow, Desktop, StandInManager, requests, wait_for
 
 BUILD = Path(os.environ["BOOK_BUILD"])
+GET_PROPERTY = 20  # the opcode of the request
 ASSETS = BUILD / "assets"
 
 
@@ -209,13 +210,26 @@ class SmallScreen(unittest.TestCase):
         self.assertLessEqual(len(manager.maps), 5)
         self.assertEqual(manager.raises, 1)
 
+    def test_a_window_manager_that_never_sets_the_frame_it_names_gets_the_window_fitted_and_asked_no_more(self):
+        with Desktop((1366, 768)) as desktop:
+            manager = StandInManager(desktop, frames_nothing=True)
+            desktop.start(BUILD / "picturebook")
+            window = manager.wait_for_a_map_request()
+            with manager.listening():
+                self.opens_as_large_as_fits(desktop)
+                made = requests(desktop, window.id, 2)
+        self.assertLess(made[GET_PROPERTY], 5, "the book reads the window's properties every frame")
+
     def test_a_window_that_the_manager_has_taken_minimised_is_not_asked_for_again(self):
         with Desktop((1366, 768)) as desktop:
             manager = StandInManager(desktop)
             desktop.start(BUILD / "picturebook")
-            manager.take_minimised(manager.wait_for_a_map_request())
+            window = manager.wait_for_a_map_request()
+            manager.take_minimised(window)
             manager.listen(5)
+            made = requests(desktop, window.id, 2)
             self.assertEqual(len(manager.maps), 1, "a map request for a minimised window restores it")
+        self.assertLess(made[GET_PROPERTY], 5, "the book reads the window's properties every frame")
 
 
 if __name__ == "__main__":
