@@ -93,7 +93,7 @@ def abdominal_thrusts(i):
     """Kneeling close behind Jun, Dad has his arms round Jun's waist and his fists on the belly, above the navel and
     well below the breastbone, and pulls them in and up; Mum is still on the telephone to 119, and the ambulance is
     coming."""
-    fists = (((0.9, 0.5), (0.74, 0.54)), ((0.88, 0.46), (0.68, 0.5)))[i]
+    fists = (((0.9, 0.5), (0.69, 0.42)), ((0.88, 0.46), (0.64, 0.4)))[i]
     jun = person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
     yield at(620 - 8 * i, 150, AMBULANCE_COMING)
     yield calling(510, 640, i, flip=True, scale=1.25)
