@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "support/reader.h"
@@ -97,6 +99,33 @@ std::vector<Region> regionsOf(const Shown& shown, SDL_Color paint, int tolerance
   return regions;
 }
 
+Region largestOf(const std::vector<Region>& regions) {
+  const auto largest = std::ranges::max_element(regions, {}, &Region::size);
+  return largest == regions.end() ? Region{} : *largest;
+}
+
+// Where a piece of a picture shows, from its top to its bottom; up is up in the design space.
+struct Span {
+  double top = 0;
+  double bottom = 0;
+
+  double height() const { return top - bottom; }
+};
+
+Span spanOf(const Shown& shown, const Region& region) {
+  const auto [high, low] = std::ranges::minmax(region | std::views::transform(&Pixel::row));
+  return {shown.pointOf({0, high}).y, shown.pointOf({0, low}).y};
+}
+
+// The frame that a picture which takes turns with others shows now.
+Draw frameOf(const Reader& reader, const Lines& files) {
+  const DrawList draws = reader.draws();
+  const auto drawn =
+      std::ranges::find_if(draws, [&](const Draw& draw) { return std::ranges::count(files, nameOf(draw)) > 0; });
+  if (drawn == draws.end()) throw std::runtime_error("none of its frames is drawn");
+  return *drawn;
+}
+
 double shareOf(const std::vector<Vec2>& points, const std::function<bool(Vec2)>& test) {
   return static_cast<double>(std::ranges::count_if(points, test)) / static_cast<double>(points.size());
 }
@@ -142,9 +171,9 @@ Thrust measureThrust(const Shown& shown) {
   const SDL_Color dadsSleeve{37, 166, 165, 255};
   Thrust thrust;
   // The largest piece of blue is the shirt below Dad's arm; the cough marks lie beyond its columns.
-  const std::vector<Region> blue = regionsOf(shown, shirt, 20);
-  const auto largest = std::ranges::max_element(blue, {}, &Region::size);
-  const auto [left, right] = std::ranges::minmax(*largest | std::views::transform(&Pixel::column));
+  const Region below = largestOf(regionsOf(shown, shirt, 20));
+  if (below.empty()) return thrust;
+  const auto [left, right] = std::ranges::minmax(below | std::views::transform(&Pixel::column));
   thrust.torsoTop = shown.height();
   for (int row = 0; row < shown.height(); ++row) {
     for (int column = left; column <= right; ++column) {
@@ -190,13 +219,9 @@ TEST(Figures, DadsFistsPressOnJunsBellyNotHisChestAllThroughTheThrusts) {
   std::map<std::string, Thrust> measured;                // the two frames of the thrusts
   for (Seconds time = 35.5; time < 47.1; time += 0.5) {  // from their fade-in to the frame that stays
     reader.waitUntil(time);
-    const DrawList draws = reader.draws();
-    const auto drawn = std::ranges::find_if(draws, [](const Draw& draw) {
-      return nameOf(draw) == "aid/aid2/p_4.png" || nameOf(draw) == "aid/aid2/p_5.png";
-    });
-    ASSERT_NE(drawn, draws.end()) << "at " << time << " s";
-    const Shown shown(*drawn);
-    const Thrust& thrust = measured.try_emplace(nameOf(*drawn), measureThrust(shown)).first->second;
+    const Draw drawn = frameOf(reader, {"aid/aid2/p_4.png", "aid/aid2/p_5.png"});
+    const Shown shown(drawn);
+    const Thrust& thrust = measured.try_emplace(nameOf(drawn), measureThrust(shown)).first->second;
     ASSERT_FALSE(thrust.fists.empty()) << "no fist of Dad's below the top of Jun's torso at " << time << " s";
     // Up is up in the design space.
     const double top = shown.pointOf({0, thrust.torsoTop}).y;
@@ -207,6 +232,52 @@ TEST(Figures, DadsFistsPressOnJunsBellyNotHisChestAllThroughTheThrusts) {
     EXPECT_LT(fists, (top + bottom) / 2) << "at " << time << " s: torso " << top << " to " << bottom;
     EXPECT_GT(fists, bottom + (top - bottom) / 4) << "at " << time << " s: not at the hips";
   }
+}
+
+// The icons' own paints: the hospital's wall and the ambulance's red box.
+constexpr SDL_Color hospitalWall{153, 142, 164, 255};
+constexpr SDL_Color ambulanceRed{249, 47, 96, 255};
+
+TEST(Figures, TheAmbulanceOnItsWayIsASignAboveTheHospitalNotAToyBiggerThanIt) {
+  struct Wait {
+    std::string screen;
+    Seconds from;
+    Seconds to;
+    Lines frames;
+  };
+  for (const auto& [screen, from, to, frames] :
+       {Wait{"AidBook4", 29.5, 40, {"aid/aid4/p_7.png", "aid/aid4/p_8.png"}},
+        Wait{"AidBook5", 32.5, 47, {"aid/aid5/p_7.png", "aid/aid5/p_8.png"}}}) {
+    Reader reader(screen);
+    std::map<std::string, std::pair<Region, Region>> found;  // of each frame, the hospital's wall and the box
+    for (Seconds time = from; time < to; time += 0.5) {
+      reader.waitUntil(time);
+      const Draw drawn = frameOf(reader, frames);
+      const Shown shown(drawn);
+      if (!found.contains(nameOf(drawn))) {
+        found[nameOf(drawn)] = {largestOf(regionsOf(shown, hospitalWall, 6)),
+                                largestOf(regionsOf(shown, ambulanceRed, 6))};
+      }
+      const auto& [wall, box] = found[nameOf(drawn)];
+      ASSERT_FALSE(wall.empty() || box.empty()) << screen << " at " << time << " s";
+      const Span hospital = spanOf(shown, wall);
+      const Span ambulance = spanOf(shown, box);
+      EXPECT_LT(ambulance.height(), hospital.height() / 2) << screen << " at " << time << " s";
+      EXPECT_GT(ambulance.bottom, hospital.top) << screen << " at " << time << " s: off the floor, by the call";
+    }
+  }
+}
+
+TEST(Figures, TheHospitalBehindTheDoctorStandsOnTheGround) {
+  Reader reader("AidBook4");
+  reader.waitUntil(41);  // faded in
+  const Shown shown(reader.topmost("aid/aid4/p_9.png"));
+  const Region wall = largestOf(regionsOf(shown, hospitalWall, 6));
+  ASSERT_FALSE(wall.empty());
+  const Span hospital = spanOf(shown, wall);
+  const std::vector<Vec2> points = shown.opaquePoints();
+  const double soles = std::ranges::min(points | std::views::transform(&Vec2::y));  // of the doctor and the girl
+  EXPECT_LT(hospital.bottom - soles, hospital.height() / 4) << "its foot at " << hospital.bottom;
 }
 
 }  // namespace
