@@ -13,6 +13,11 @@ def calling(x, y, phase, who=MUM, scale=1.5, pose=PHONE, flip=False):
     return person(who, x, y, pose, "worried", holds=at(0, -8, HANDSET), flip=flip, scale=scale) + badge
 
 
+# An ambulance on its way, as a sign beside the call to 119, rather than a toy at the caller's feet
+AMBULANCE_COMING = disc(0, 0, 66, WHITE, RED, 6) + icon("ambulance", 0, 2, 96) + stroke("M80-16h12M80 4h18M80 24h12",
+                                                                                         pale(RED, 0.3), 6)
+
+
 def bust(who, x, y, scale, pose=STAND, mood="calm", **details):
     """The upper half of a child, cut off at the point."""
     return cropped(0, 0, 1280, y, person(who, x, y + 76 * scale, pose, mood, scale=scale, **details))
@@ -74,29 +79,26 @@ def coughing(i):
 @two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
     """Kneeling beside Jun, Dad holds up his chest with one hand and strikes his back with the other, while Mum
-    calls 119 at once. Nothing comes out yet: the page goes on to the thrusts."""
-    pose = Pose((((-0.3, -0.9), (0.79, -0.06))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
+    calls 119 at once. The arrow shows where the blows land, between the shoulder blades; Jun cannot cough, and
+    nothing comes out yet: the page goes on to the thrusts."""
+    pose = Pose((((-0.3, -0.9), (0.76, 0.02))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
     yield person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.6)
     yield person(DAD, 205, 610, pose, "worried", scale=1.5)
-    yield puffs(490, 500, turn=50) if i else arrow(364, 376, 36, ORANGE, 115)
+    yield "" if i else arrow(344, 398, 40, ORANGE, 115)
     yield calling(720, 610, i, flip=True, scale=1.3)
-
-
-# An ambulance on its way, as a sign beside the call rather than a toy at Mum's feet
-AMBULANCE_COMING = disc(0, 0, 66, WHITE, RED, 6) + icon("ambulance", 0, 2, 96) + stroke("M80-16h12M80 4h18M80 24h12",
-                                                                                         pale(RED, 0.3), 6)
 
 
 @two_frames("aid/aid2/p_5.png", "aid/aid2/p_4.png", 740, 650)
 def abdominal_thrusts(i):
-    """Kneeling behind Jun, Dad has his fists above the navel, and pulls them in and up; Mum is still on the
-    telephone to 119, and the ambulance is coming."""
-    fists = (((0.93, 0.49), (0.77, 0.63)), ((0.95, 0.45), (0.71, 0.54)))[i]
+    """Kneeling close behind Jun, Dad has his arms round Jun's waist and his fists on the belly, above the navel and
+    well below the breastbone, and pulls them in and up; Mum is still on the telephone to 119, and the ambulance is
+    coming."""
+    fists = (((0.9, 0.5), (0.69, 0.42)), ((0.88, 0.46), (0.64, 0.4)))[i]
+    jun = person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
     yield at(620 - 8 * i, 150, AMBULANCE_COMING)
     yield calling(510, 640, i, flip=True, scale=1.25)
-    yield person(JUN, 265, 640, CLUTCH.but(lean=15 + 4 * i), "cough", scale=1.5)
-    yield person(DAD, 165, 640, Pose(fists, ((-0.6, 0.45), (-0.3, 0.5)), 10), "worried", scale=1.5)
-    yield arrow(356, 500, 40, ORANGE, -120) + puffs(360, 440, i, turn=-10) if i else ""
+    yield person(DAD, 150, 640, Pose(fists, ((-0.6, 0.45), (-0.3, 0.5)), 22), "worried", hugs=jun, scale=1.5)
+    yield arrow(350, 528, 40, ORANGE, -120) + puffs(360, 440, i, turn=-10) if i else ""
 
 
 speech("bgm/aid/t2.mp3", "질식")
@@ -259,11 +261,11 @@ def waiting_with_a_hurt_arm(i):
     yield person(MINA, 96, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
     yield calling(310, 560, i)
     yield icon("hospital", 825, 470, 150)
-    yield icon("ambulance", 630 - 30 * i, 460, 240)
+    yield at(600 - 8 * i, 140, AMBULANCE_COMING)
 
 
 picture(
-    "aid/aid4/p_9.png", 660, 610, icon("hospital", 540, 170, 220),
+    "aid/aid4/p_9.png", 660, 610, icon("hospital", 545, 480, 220),
     person(DOCTOR, 380, 600, WAVE[1], flip=True, scale=1.6),
     person(MINA, 130, 600, Pose(((-0.3, 0.9), (-0.5, 0.5))),
            holds=box(-2, -12, 46, 26, WHITE, 12, GREY, 2) + stroke("M6-10 2-40M38-10 22-40", WHITE, 6), scale=1.6))
@@ -324,7 +326,7 @@ def waiting_after_the_shock(i):
     yield person(JUN, 150, 566, SIT, "worried", scale=1.4)
     yield calling(390, 584, i, DAD)
     yield icon("hospital", 935, 490, 150)
-    yield icon("ambulance", 740 - 30 * i, 480, 250)
+    yield at(690 - 8 * i, 160, AMBULANCE_COMING)
 
 
 speech("bgm/aid/t5.mp3", "감전")

@@ -122,8 +122,10 @@ def _limb(start, reach, length, prefer):
     return start, joint, (start[0] + dx, start[1] + dy)
 
 
-def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", **placement):
-    """A child is 215 high and an adult 310. `holds` is drawn about the front hand, `on_face` about the head."""
+def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", **placement):
+    """A child is 215 high and an adult 310. `holds` is drawn about the front hand, `on_face` about the head.
+
+    `hugs`, drawn where the figure is placed, comes in front of its body and back arm and behind its front arm."""
     torso, leg, arm, head_scale = (108, 116, 92, 0.95) if who.adult else (62, 60, 56, 1)
     legs = [_limb((side * 12, 0), reach, leg, (1, -0.4)) for side, reach in zip((-1, 1), pose.feet)]
     arms = [_limb((side * 23, 13 - torso), reach, arm, (side * 0.6, 1)) for side, reach in zip((-1, 1), pose.hands)]
@@ -144,8 +146,15 @@ def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", **placemen
         + box(-28, -torso, 56, torso + 8, who.top, 18)
         + (at(0, -torso, who.wears) if who.wears else "")
         + about_head(head(who, mood) + on_face)
-        + each(arms, draw_arm)
-        + at(*arms[1][2], holds)
+        + draw_arm(arms[0])
     )
+    front_arm = draw_arm(arms[1]) + at(*arms[1][2], holds)
     hip_height = 11 if pose.seated else max(points[2][1] for points in legs) + 14
-    return at(x, y, at(0, -hip_height, each(legs, draw_leg), at(0, 0, upper_body, turn=pose.lean)), **placement)
+
+    def placed(*shapes):
+        return at(x, y, at(0, -hip_height, *shapes), **placement)
+
+    if hugs:
+        return (placed(each(legs, draw_leg), at(0, 0, upper_body, turn=pose.lean)) + hugs
+                + placed(at(0, 0, front_arm, turn=pose.lean)))
+    return placed(each(legs, draw_leg), at(0, 0, upper_body + front_arm, turn=pose.lean))
