@@ -188,6 +188,10 @@ def copies(count):
     return " ".join(["FIRST"] * count)
 
 
+def in_script_alone(script, rules):
+    return f"languagesystem DFLT dflt;\nlanguagesystem {script} dflt;\nfeature ccmp {{ script {script}; {rules} }} ccmp;"
+
+
 # Each letter becomes the first syllable, which becomes 255 copies of itself, and each of those 64.
 MULTIPLIED = f"""lookup one {{ sub @letters by FIRST; }} one;
 lookup many {{ sub FIRST by {copies(255)}; }} many;
@@ -237,6 +241,13 @@ FONT_CASES = [
     Case("the font whose substitutions turn each letter into the box of a missing one", "fonts/nanum.ttf",
          nanum_shaped("feature ccmp { sub @letters by .notdef; } ccmp;"), "Main1",
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    # A text is set in no particular script, which takes the default script's features, and failing those the
+    # Latin script's: the Hangul script's are not used.
+    Case("the font whose substitutions for the Latin script alone turn each letter into the box", "fonts/nanum.ttf",
+         nanum_shaped(in_script_alone("latn", "sub @letters by .notdef;")), "Main1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the font whose substitutions for the Hangul script alone turn each letter into the box", "fonts/nanum.ttf",
+         nanum_shaped(in_script_alone("hang", "sub @letters by .notdef;")), "Main1"),
 ]
 
 
