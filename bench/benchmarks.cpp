@@ -314,7 +314,7 @@ BENCHMARK_CAPTURE(aFrameOfATransition, crossFade, crossFade(0.5))->Iterations(29
 BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 
-// The start's check of the font: gathering the book's texts, reading the file, and setting each of their letters.
+// The start's check of the font: gathering the book's texts, reading the file, shaping each text, drawing its glyphs.
 void proveTheFont(benchmark::State& state) {
   const AssetFolder assets;
   for (auto _ : state) {

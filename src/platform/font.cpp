@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <span>
 
 namespace book {
 namespace {
@@ -37,16 +36,69 @@ char32_t codeOf(const std::string& letter) {
   return code;
 }
 
-// Blended letters are ARGB pixels, 32 bits each.
-bool hasInk(SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    void* start = rowOf(surface, y);
-    const std::span<const Uint32> row{static_cast<const Uint32*>(start), static_cast<std::size_t>(surface.w)};
-    if (std::ranges::any_of(row, [&surface](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; })) {
-      return true;
+// Those whose ink must be a fair share of their size: a Hangul syllable or jamo, a Latin letter or a digit. A mark
+// such as a full stop or a comma may be small.
+bool isLetter(char32_t code) {
+  return (code >= U'가' && code <= U'힣') || (code >= U'\u1100' && code <= U'\u11FF') ||
+         (code >= U'\u3130' && code <= U'\u318F') || (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+         (code >= U'a' && code <= U'z');
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines{""};
+  for (const char byte : text) {
+    if (byte == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += byte;
     }
   }
-  return false;
+  return lines;
+}
+
+bool inBounds(double pixels, int size) { return std::abs(pixels) <= reach * size; }
+
+// The glyphs already drawn at one size.
+using Inks = std::map<unsigned, Ink>;
+
+// Throws the fault, naming the letter.
+void proveGlyph(const Shaper& shaper, int size, const PlacedGlyph& glyph, const std::string& letter, Inks& inks) {
+  const auto fault = [&letter](const std::string& what) { return std::runtime_error(what + ": \"" + letter + '"'); };
+  const std::array placement{glyph.xOffset, glyph.yOffset, glyph.xAdvance, glyph.yAdvance};
+  if (!std::ranges::all_of(placement, [size](double pixels) { return inBounds(pixels, size); })) {
+    throw fault("it places its letters out of all proportion");
+  }
+  if (glyph.index == 0) throw fault("it cannot show every letter");
+  auto known = inks.find(glyph.index);
+  if (known == inks.end()) {
+    try {
+      known = inks.emplace(glyph.index, shaper.inkOf(glyph.index, reach * size)).first;
+    } catch (const std::exception& error) {
+      throw fault(error.what());
+    }
+  }
+  const Ink& ink = known->second;
+  if (!ink.inBounds) throw fault("its letters reach out of all proportion");
+  const char32_t code = codeOf(letter);
+  if (code == U' ') return;  // the one letter without ink
+  if (ink.width == 0) throw fault("its letters show nothing");
+  // The Nanum fonts' letters leave ink over 0.8 of their size; drawn for an em eight times as large, 0.1.
+  if (isLetter(code) && 4 * std::max(ink.width, ink.height) < size) throw fault("its letters are specks");
+}
+
+void proveLine(const Shaper& shaper, int size, const std::string& line, Inks& inks) {
+  const std::size_t letters = lettersOf(line).size();
+  const std::vector<PlacedGlyph> glyphs = shaper.shape(line);
+  // A ligature joins two letters or so, and a letter may take a mark.
+  if (glyphs.size() > 2 * letters || 2 * glyphs.size() < letters) {
+    throw std::runtime_error("it turns letters into too many or too few glyphs: " + std::to_string(letters) +
+                             " letters into " + std::to_string(glyphs.size()));
+  }
+  for (const PlacedGlyph& glyph : glyphs) {
+    // Shaping numbers each glyph with the byte at which its letter begins.
+    const std::vector<std::string> from = lettersOf(line.substr(std::min<std::size_t>(glyph.cluster, line.size())));
+    proveGlyph(shaper, size, glyph, from.empty() ? "" : from.front(), inks);
+  }
 }
 
 }  // namespace
@@ -64,52 +116,37 @@ Font::Font(const AssetFolder& assets, const std::vector<Text>& texts) {
   if (!font_) throw unusable(SDL_GetError());
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);  // the same proportions at every size
 
-  std::map<int, std::set<std::string>> lettersBySize;
-  for (const Text& text : texts) {
-    for (std::string& letter : lettersOf(text.content)) lettersBySize[text.size].insert(std::move(letter));
-  }
+  std::map<int, std::set<std::string>> textsBySize;
+  for (const Text& text : texts) textsBySize[text.size].insert(text.content);
   try {
-    for (const auto& [size, letters] : lettersBySize) prove(size, letters);
+    Shaper shaper(bytes_);
+    for (const auto& [size, contents] : textsBySize) prove(shaper, size, contents);
   } catch (const std::exception& error) {
     throw unusable(error.what());
   }
 }
 
-// Measuring comes before setting, which takes memory in proportion.
-void Font::prove(int size, const std::set<std::string>& letters) const {
+// Each text is shaped as the renderer will shape it, and each of its glyphs is measured before it is drawn, so the
+// proof costs in proportion to the texts whatever the font's tables hold.
+void Font::prove(Shaper& shaper, int size, const std::set<std::string>& contents) const {
   TTF_Font* font = font_.get();
   if (TTF_SetFontSizeDPI(font, size, dpiOfOnePixelAPoint, dpiOfOnePixelAPoint) != 0) {
     throw SdlError("it cannot be set at size " + std::to_string(size));
   }
-  const auto inBounds = [size](int pixels) { return std::abs(pixels) <= reach * size; };
   const std::array lines{TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
-  if (TTF_FontHeight(font) <= 0 || !std::ranges::all_of(lines, inBounds)) {
+  if (TTF_FontHeight(font) <= 0 || !std::ranges::all_of(lines, [size](int pixels) { return inBounds(pixels, size); })) {
     throw std::runtime_error("its lines are out of all proportion at size " + std::to_string(size) + ": " +
                              std::to_string(lines[0]) + " pixels above the base line, " + std::to_string(lines[1]) +
                              " below, " + std::to_string(lines[2]) + " apart");
   }
-  for (const std::string& letter : letters) {
-    const char32_t code = codeOf(letter);
-    if (code < U' ') continue;  // a line break, which is the wrapping's
-    if (TTF_GlyphIsProvided32(font, code) == 0) {
-      throw std::runtime_error("it cannot show \"" + letter + "\", which the book's texts use");
+  shaper.setSize(size);
+  Inks inks;
+  for (const std::string& content : contents) {
+    try {
+      for (const std::string& line : linesOf(content)) proveLine(shaper, size, line, inks);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(std::string(error.what()) + " in \"" + content + "\" at size " + std::to_string(size));
     }
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-      throw SdlError("it cannot read its letter \"" + letter + "\"");
-    }
-    if (!std::ranges::all_of(std::array{minX, maxX, minY, maxY, advance}, inBounds)) {
-      throw std::runtime_error("its letter \"" + letter + "\" is out of all proportion at size " +
-                               std::to_string(size));
-    }
-    if (code == U' ') continue;  // the one letter without ink
-    const SurfaceHandle shown{TTF_RenderGlyph32_Blended(font, code, {0, 0, 0, SDL_ALPHA_OPAQUE})};
-    if (!shown) throw SdlError("it cannot set its letter \"" + letter + "\"");
-    if (!hasInk(*shown)) throw std::runtime_error("its letter \"" + letter + "\" shows nothing");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/frame.h"
 #include "platform/asset_folder.h"
 #include "platform/sdl.h"
+#include "platform/shaper.h"
 
 namespace book {
 
@@ -17,8 +18,8 @@ class Font {
  public:
   static constexpr const char* file = "fonts/nanum.ttf";
 
-  // Throws, naming the file, unless the font sets each letter of the texts at the text's size, with ink, and
-  // within the bounds of its lines.
+  // Throws, naming the file and the text, unless the font sets each of the texts at its size as the renderer will:
+  // each letter as one glyph or so, placed and drawn within the bounds of its lines, with ink in fair proportion.
   Font(const AssetFolder& assets, const std::vector<Text>& texts);
 
   // Sets a text at `scale` pixels a design unit, wrapped at a width in design units. Null when there is
@@ -26,7 +27,7 @@ class Font {
   SurfaceHandle render(const Text& text, double width, double scale) const;
 
  private:
-  void prove(int size, const std::set<std::string>& letters) const;  // throws the reason why not
+  void prove(Shaper& shaper, int size, const std::set<std::string>& contents) const;  // throws the reason why not
 
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};
   std::string bytes_;  // the font reads them for as long as it lives

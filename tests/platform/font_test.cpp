@@ -61,5 +61,34 @@ TEST(Font, TextsThatCannotBeSetAreReportedOnceNamingTheFontAndTakeNoMemory) {
   EXPECT_TRUE(textures.of({"친구들과 유치원에서 놀아요", 40, {}}, 680).handle);
 }
 
+TEST(Font, EveryNanumFontSetsTheBooksTexts) {
+  for (const char* name : {"NanumBarunGothic", "NanumBarunGothicBold", "NanumGothic", "NanumGothicBold",
+                           "NanumGothicCoding", "NanumGothicCodingBold", "NanumMyeongjo", "NanumMyeongjoBold",
+                           "NanumSquareB", "NanumSquareR", "NanumSquareRoundB", "NanumSquareRoundR"}) {
+    const ScratchFolder folder;
+    folder.write(Font::file, AssetFolder("/usr/share/fonts/truetype/nanum").read(std::string(name) + ".ttf"));
+    EXPECT_NO_THROW(Font(AssetFolder(folder.path()), everyText())) << name;
+  }
+}
+
+// The proof shapes as the renderer does: each text comes out as wide, to the pixel that the renderer rounds up.
+TEST(Font, TheProofShapesEachTextAsTheRendererSetsIt) {
+  const std::string bytes = AssetFolder().read(Font::file);
+  Shaper shaper(bytes);
+  const Started library{TTF_Init(), TTF_Quit, "cannot start the font library"};
+  const Handle<TTF_Font, TTF_CloseFont> font{TTF_OpenFontRW(streamOver(bytes), 1, 40)};
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+  for (const Text& text : everyText()) {
+    shaper.setSize(text.size);
+    ASSERT_EQ(TTF_SetFontSizeDPI(font.get(), text.size, 72, 72), 0);
+    double advance = 0;
+    for (const PlacedGlyph& glyph : shaper.shape(text.content)) advance += glyph.xAdvance;
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font.get(), text.content.c_str(), &width, &height), 0);
+    EXPECT_NEAR(advance, width, 2) << text.content;
+  }
+}
+
 }  // namespace
 }  // namespace book

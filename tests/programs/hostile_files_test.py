@@ -18,6 +18,9 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 from typing import Callable, Optional
 
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.ttLib import TTFont
+
 REHEARSE = Path(os.environ["BOOK_REHEARSE"])  # the sanitized build's, so that their reports are heard
 ASSETS = REHEARSE.parent / "assets"
 START = "debug: main: startApplication"
@@ -167,6 +170,37 @@ def nanum_with_blank_hangul(path):
     path.write_bytes(font)
 
 
+def nanum_shaped(features):
+    """The default font with layout features written in the feature language, where @letters stands for the glyphs of
+    every character but the space, and FIRST for that of the first Hangul syllable."""
+
+    def make(path):
+        with TTFont(ASSETS / "fonts/nanum.ttf", lazy=True) as font:  # read as it is written
+            glyphs = font.getBestCmap()
+            letters = " ".join(sorted({glyph for code, glyph in glyphs.items() if code > 0x20}))
+            addOpenTypeFeaturesFromString(font, f"@letters = [{letters}];\n" + features.replace("FIRST", glyphs[0xAC00]))
+            font.save(path)
+
+    return make
+
+
+def copies(count):
+    return " ".join(["FIRST"] * count)
+
+
+def in_script_alone(script, rules):
+    return f"languagesystem DFLT dflt;\nlanguagesystem {script} dflt;\nfeature ccmp {{ script {script}; {rules} }} ccmp;"
+
+
+# Each letter becomes the first syllable, which becomes 255 copies of itself, and each of those 64.
+MULTIPLIED = f"""lookup one {{ sub @letters by FIRST; }} one;
+lookup many {{ sub FIRST by {copies(255)}; }} many;
+lookup more {{ sub FIRST by {copies(64)}; }} more;
+feature ccmp {{ lookup one; lookup many; lookup more; }} ccmp;"""
+PLACED = "fonts/nanum.ttf: it places its letters out of all proportion: \""
+MULTIPLIED_LINE = "fonts/nanum.ttf: it turns letters into more glyphs than can be shaped in \""
+
+
 EM, ASCENDER, DESCENDER = (b"head", 18), (b"hhea", 4), (b"hhea", 6)  # where the font's proportions stand
 PROPORTIONS = "fonts/nanum.ttf: its lines are out of all proportion"
 FONT_CASES = [
@@ -176,19 +210,44 @@ FONT_CASES = [
          status=1),
     Case("a font without Korean", "fonts/nanum.ttf",
          lambda path: shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", path), "Main1",
-         line='fonts/nanum.ttf: it cannot show "', status=1),
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     Case("the font without its character map", "fonts/nanum.ttf", nanum_without_its_character_map, "Main1",
-         line='fonts/nanum.ttf: it cannot show "', status=1),
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     Case("the font cut to its first 5 %", "fonts/nanum.ttf", nanum_cut_short, "Main1",
-         line='fonts/nanum.ttf: its letter "', status=1),
+         line='fonts/nanum.ttf: its letters show nothing: "', status=1),
     Case("the font with every Hangul outline zeroed", "fonts/nanum.ttf", nanum_with_blank_hangul, "Main1",
-         line='fonts/nanum.ttf: its letter "', status=1),
+         line='fonts/nanum.ttf: its letters show nothing: "', status=1),
     Case("the font with the tallest ascender and deepest descender", "fonts/nanum.ttf",
          nanum_with((*ASCENDER, 32767), (*DESCENDER, -32768)), "Esub1", line=PROPORTIONS, status=1),
     Case("the font with an em of 16 units", "fonts/nanum.ttf", nanum_with((*EM, 16)), "Esub1", line=PROPORTIONS,
          status=1),
     Case("the font with an em of 16 units and the tallest ascender", "fonts/nanum.ttf",
          nanum_with((*EM, 16), (*ASCENDER, 32767)), "Esub1", line=PROPORTIONS, status=1),
+    Case("the font with an em of 8000 units over outlines drawn for 1000", "fonts/nanum.ttf", nanum_with((*EM, 8000)),
+         "Main1", line='fonts/nanum.ttf: its letters are specks: "', status=1),
+    Case("the font whose substitutions multiply each letter 16,320 times", "fonts/nanum.ttf", nanum_shaped(MULTIPLIED),
+         "Main1", line=MULTIPLIED_LINE, status=1),
+    Case("the font whose substitutions turn each letter into three", "fonts/nanum.ttf",
+         nanum_shaped(f"lookup one {{ sub @letters by FIRST; }} one;\nlookup three {{ sub FIRST by {copies(3)}; }} three;\n"
+                      "feature ccmp { lookup one; lookup three; } ccmp;"), "Main1",
+         line="fonts/nanum.ttf: it turns letters into too many or too few glyphs: ", status=1),
+    Case("the same with an advance of 3000 units after each glyph", "fonts/nanum.ttf",
+         nanum_shaped(MULTIPLIED + "\nfeature kern { pos @letters <0 0 3000 0>; } kern;"),
+         "Main1", line=MULTIPLIED_LINE, status=1),
+    Case("the font that places each letter 30,000 units to the right", "fonts/nanum.ttf",
+         nanum_shaped("feature kern { pos @letters <30000 0 0 0>; } kern;"), "Main1", line=PLACED, status=1),
+    Case("the font that places each letter 30,000 units down", "fonts/nanum.ttf",
+         nanum_shaped("feature kern { pos @letters <0 -30000 0 0>; } kern;"), "Main1", line=PLACED, status=1),
+    Case("the font whose substitutions turn each letter into the box of a missing one", "fonts/nanum.ttf",
+         nanum_shaped("feature ccmp { sub @letters by .notdef; } ccmp;"), "Main1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    # A text is set in no particular script, which takes the default script's features, and failing those the
+    # Latin script's: the Hangul script's are not used.
+    Case("the font whose substitutions for the Latin script alone turn each letter into the box", "fonts/nanum.ttf",
+         nanum_shaped(in_script_alone("latn", "sub @letters by .notdef;")), "Main1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the font whose substitutions for the Hangul script alone turn each letter into the box", "fonts/nanum.ttf",
+         nanum_shaped(in_script_alone("hang", "sub @letters by .notdef;")), "Main1"),
 ]
 
 

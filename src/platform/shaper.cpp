@@ -1,0 +1,106 @@
+#include "platform/shaper.h"
+
+#include <hb-ft.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace book {
+namespace {
+
+// The renderer's light hinting, which keeps the same proportions at every size.
+constexpr FT_Int32 loading = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
+
+// FreeType and HarfBuzz count in 64ths of a pixel.
+constexpr double pixels(FT_Pos units) { return static_cast<double>(units) / 64; }
+constexpr double pixels(hb_position_t units) { return static_cast<double>(units) / 64; }
+
+bool inked(const FT_Bitmap& bitmap, const unsigned char* row, unsigned x) {
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80U >> (x % 8))) != 0;
+  return row[x] != 0;
+}
+
+}  // namespace
+
+Shaper::Shaper(const std::string& bytes) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start the shaping of texts");
+  library_.reset(library);
+  FT_Face face = nullptr;
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()), 0,
+                         &face) != 0) {
+    throw std::runtime_error("it cannot be read for shaping");
+  }
+  face_.reset(face);
+  if (FT_IS_SCALABLE(face) == 0) throw std::runtime_error("it has no outlines");
+  font_.reset(hb_ft_font_create_referenced(face));
+  hb_ft_font_set_load_flags(font_.get(), loading);
+}
+
+void Shaper::setSize(int size) {
+  if (FT_Set_Char_Size(face_.get(), 0, FT_F26Dot6{size} * 64, 72, 72) != 0) {
+    throw std::runtime_error("it cannot be shaped at size " + std::to_string(size));
+  }
+  hb_ft_font_changed(font_.get());
+}
+
+std::vector<PlacedGlyph> Shaper::shape(const std::string& line) const {
+  hb_buffer_t* buffer = buffer_.get();
+  hb_buffer_reset(buffer);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, HB_SCRIPT_UNKNOWN);
+  hb_buffer_add_utf8(buffer, line.data(), static_cast<int>(line.size()), 0, -1);
+  hb_shape(font_.get(), buffer, nullptr, 0);
+  if (hb_buffer_allocation_successful(buffer) == 0)
+    throw std::runtime_error("it turns letters into more glyphs than can be shaped");
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+  std::vector<PlacedGlyph> glyphs;
+  glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const hb_glyph_position_t& at = positions[i];
+    glyphs.push_back({infos[i].codepoint, infos[i].cluster, pixels(at.x_offset), pixels(at.y_offset),
+                      pixels(at.x_advance), pixels(at.y_advance)});
+  }
+  return glyphs;
+}
+
+Ink Shaper::inkOf(unsigned index, double reach) const {
+  FT_Face face = face_.get();
+  if (FT_Load_Glyph(face, index, loading) != 0) throw std::runtime_error("it cannot read its letters");
+  const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+  const auto within = [reach](FT_Pos units) { return std::abs(pixels(units)) <= reach; };
+  if (!within(metrics.horiBearingX) || !within(metrics.horiBearingX + metrics.width) || !within(metrics.horiBearingY) ||
+      !within(metrics.horiBearingY - metrics.height) || !within(metrics.horiAdvance)) {
+    return {.inBounds = false};
+  }
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) throw std::runtime_error("it cannot draw its letters");
+
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
+    throw std::runtime_error("it draws its letters in pixels of an unknown kind");
+  }
+  unsigned left = bitmap.width;
+  unsigned right = 0;
+  unsigned top = bitmap.rows;
+  unsigned bottom = 0;
+  const auto pitch = static_cast<unsigned>(std::abs(bitmap.pitch));
+  for (unsigned y = 0; y < bitmap.rows; ++y) {
+    const unsigned char* row = bitmap.buffer + std::size_t{y} * pitch;
+    for (unsigned x = 0; x < bitmap.width; ++x) {
+      if (!inked(bitmap, row, x)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right == 0) return {};
+  return {.width = static_cast<int>(right - left), .height = static_cast<int>(bottom - top)};
+}
+
+}  // namespace book
