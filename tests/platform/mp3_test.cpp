@@ -175,9 +175,12 @@ TEST(Mp3, JoinedFilesAndChangesOfKindPlayOnInTheFormatOfTheFirst) {
   }
 }
 
-TEST(Mp3, AJoinedFileIsHeldToTheLengthOfAWholeSound) {
+TEST(Mp3, AJoinedFileIsHeldToTheLimitsOfAWholeSound) {
   const std::string chime = testSound("chime.mp3");
+  std::string many;
+  for (int file = 0; file < 65; ++file) many += chime;
   EXPECT_THAT([&] { decodeMp3(chime + chime + chime, 2.5); }, ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
+  EXPECT_THAT([&] { decodeMp3(many, 100); }, ThrowsMessage<std::runtime_error>(HasSubstr("too many files")));
 }
 
 }  // namespace
