@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/sdl.h"
@@ -151,24 +153,28 @@ Stream decodeStream(std::string_view bytes, double longest, std::string& samples
   return stream;
 }
 
-// Samples of another rate or number of channels, as those of the first stream. The resampler holds back the last
-// few samples that it is given, so a tenth of a second of silence follows them in, and only their length comes out.
-std::string converted(std::string_view samples, const Stream& from, const DecodedMp3& to) {
-  const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
-      required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(from.channels), static_cast<int>(from.rate),
-                                  AUDIO_S16SYS, static_cast<Uint8>(to.channels), static_cast<int>(to.rate)),
-               "cannot convert")};
-  const auto fromFrame = static_cast<std::size_t>(from.channels) * bytesPerSample;
-  const std::string silence(static_cast<std::size_t>(from.rate / 10) * fromFrame, '\0');
-  if (SDL_AudioStreamPut(converter.get(), samples.data(), static_cast<int>(samples.size())) != 0 ||
-      SDL_AudioStreamPut(converter.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
-      SDL_AudioStreamFlush(converter.get()) != 0)
-    throw SdlError("cannot convert");
-  const auto frames =
-      samples.size() / fromFrame * static_cast<std::size_t>(to.rate) / static_cast<std::size_t>(from.rate);
-  std::string out(frames * static_cast<std::size_t>(to.channels) * bytesPerSample, '\0');
-  out.resize(static_cast<std::size_t>(
-      std::max(SDL_AudioStreamGet(converter.get(), out.data(), static_cast<int>(out.size())), 0)));
+// The samples of a stream of the other number of channels, as those of the first: a mono stream is heard on both
+// sides, and a stereo one as the mean of its two.
+std::string withChannels(std::string_view samples, int channels) {
+  std::string out;
+  if (channels == 2) {
+    out.reserve(2 * samples.size());
+    for (std::size_t at = 0; at + bytesPerSample <= samples.size(); at += bytesPerSample) {
+      const std::string_view sample = samples.substr(at, bytesPerSample);
+      out.append(sample).append(sample);
+    }
+    return out;
+  }
+  constexpr std::size_t pair = 2 * std::size_t{bytesPerSample};
+  out.reserve(samples.size() / 2);
+  for (std::size_t at = 0; at + pair <= samples.size(); at += pair) {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+    std::memcpy(&left, samples.data() + at, bytesPerSample);
+    std::memcpy(&right, samples.data() + at + bytesPerSample, bytesPerSample);
+    const auto mean = static_cast<std::int16_t>((left + right) / 2);
+    out.append(reinterpret_cast<const char*>(&mean), bytesPerSample);
+  }
   return out;
 }
 
@@ -184,24 +190,28 @@ DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
   double played = 0;  // seconds
   for (int streams = 0;; ++streams) {
     if (streams == mostStreams) throw std::runtime_error("it is joined from too many files");
-    std::string other;  // the samples of a stream of another kind, before they are converted
-    std::string& samples = streams == 0 ? sound.wav : other;
-    const std::size_t before = samples.size();
-    const Stream stream = decodeStream(bytes, longest - played, samples);
+    const std::size_t before = sound.wav.size();
+    const Stream stream = decodeStream(bytes, longest - played, sound.wav);
     if (stream.rate == 0) throw std::runtime_error(streams == 0 ? "not an MP3 file" : "damaged");
     const auto frameSize = static_cast<std::size_t>(stream.channels) * bytesPerSample;
-    const std::size_t frames = (samples.size() - before) / frameSize;
+    const std::size_t frames = (sound.wav.size() - before) / frameSize;
     played += static_cast<double>(frames) / static_cast<double>(stream.rate);
     if (streams == 0) {
       sound.rate = stream.rate;
       sound.channels = stream.channels;
-    } else if (stream.rate == sound.rate && stream.channels == sound.channels) {
-      sound.wav += other;
-    } else {
-      sound.wav += converted(other, stream, sound);
+    } else if (stream.rate != sound.rate) {
+      throw std::runtime_error("its rate changes midway, from " + std::to_string(sound.rate) + " to " +
+                               std::to_string(stream.rate) + " Hz");
+    } else if (stream.channels != sound.channels) {
+      const std::string samples = withChannels(std::string_view(sound.wav).substr(before), sound.channels);
+      sound.wav.resize(before);
+      sound.wav += samples;
     }
     bytes.remove_prefix(std::min(stream.end, bytes.size()));
-    if (onlyTrailers(bytes)) break;
+    if (onlyTrailers(bytes)) {
+      if (streams > 0) sound.wav.shrink_to_fit();  // the room grew by steps, and what is unused would stay
+      break;
+    }
     if (stream.status == MPG123_NEED_MORE) throw std::runtime_error("the file is cut short or damaged");
     if (stream.status != MPG123_DONE) throw std::runtime_error("damaged");
   }

@@ -136,8 +136,9 @@ TEST(Mp3, AFileCutShortOrLosingItsSyncMidwayIsRefused) {
   }
 }
 
-// Clips joined as `cat` joins files play one after the other, in the format of the first.
-TEST(Mp3, JoinedFilesAndChangesOfKindPlayOnInTheFormatOfTheFirst) {
+// Clips joined as `cat` joins files play one after the other, in the channels of the first; at another rate they
+// are refused.
+TEST(Mp3, JoinedFilesAndChangesOfChannelsPlayOnAsTheFirst) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
   const std::string chime = testSound("chime.mp3");
@@ -147,17 +148,22 @@ TEST(Mp3, JoinedFilesAndChangesOfKindPlayOnInTheFormatOfTheFirst) {
     std::string bytes;
     int channels;
     double toneSeconds, chimeSeconds;
+    const char* refusal = nullptr;
   } cases[] = {
       {"two whole files", tone + chime, 2, 1.5, 1},
       {"a file, then one in mono", tone + mono, 2, 1.5, 1},
-      {"a file, then one at half its rate", tone + testSound("chime_22k.mp3"), 2, 1.5, 1},
       {"a file in mono, then one in stereo", mono + chime, 1, 0, 2},
       {"a file without an Info header, then one in mono", bare + mono, 2, 1152.0 * 59 / 44'100, 1},
       {"three files", tone + mono + chime, 2, 1.5, 2},
       {"an Info header that declares 10 of its 59 frames", declaring(tone, 10), 2, 1.5, 0},
+      {"a file, then one at half its rate", tone + testSound("chime_22k.mp3"), 0, 0, 0, "from 44100 to 22050 Hz"},
   };
-  for (const auto& [kind, bytes, channels, toneSeconds, chimeSeconds] : cases) {
+  for (const auto& [kind, bytes, channels, toneSeconds, chimeSeconds, refusal] : cases) {
     SCOPED_TRACE(kind);
+    if (refusal != nullptr) {
+      EXPECT_THAT([&] { decodeMp3(bytes, longest); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
+      continue;
+    }
     DecodedMp3 sound;
     ASSERT_NO_THROW(sound = decodeMp3(bytes, longest));
     EXPECT_EQ(sound.rate, 44'100);
