@@ -110,7 +110,7 @@ TEST(Mp3, TheTagsThatTaggersAppendOrZeroBytesEndTheStream) {
   }
 }
 
-TEST(Mp3, AFileCutShortOrLosingItsSyncMidwayIsRefused) {
+TEST(Mp3, AFileCutShortLosingItsSyncMidwayOrLeavingNoSampleIsRefused) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
   const std::size_t middle = bare.size() / 2;
