@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/sdl.h"
@@ -65,9 +67,10 @@ std::size_t trailingTagSize(std::string_view bytes) {
   return 0;
 }
 
-std::string_view withoutTrailingTags(std::string_view bytes) {
+// Whether the bytes after the last frame are nothing but tags and zero bytes.
+bool onlyTrailers(std::string_view bytes) {
   while (const std::size_t size = trailingTagSize(bytes)) bytes.remove_suffix(size);
-  return bytes;
+  return bytes.find_first_not_of('\0') == std::string_view::npos;
 }
 
 using DecoderHandle = Handle<mpg123_handle, mpg123_delete>;
@@ -77,7 +80,8 @@ DecoderHandle quietDecoder() {
   DecoderHandle decoder{mpg123_new(nullptr, nullptr)};
   if (!decoder) throw std::runtime_error("no MP3 decoder");
   // Added to the defaults, which trim the encoder's delay and padding. Tags are skipped unread; a stream must start
-  // at the first frame and not change its kind midway.
+  // at the first frame. It ends where its Info header says or where its kind changes, so that each file of a joined
+  // one is trimmed by its own header.
   mpg123_param(decoder.get(), MPG123_ADD_FLAGS,
                MPG123_QUIET | MPG123_NO_RESYNC | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN, 0);
   mpg123_format_none(decoder.get());
@@ -90,54 +94,127 @@ DecoderHandle quietDecoder() {
   return decoder;
 }
 
+// One stream of frames, as one encoder wrote it.
+struct Stream {
+  long rate = 0;  // 0 when the bytes do not start with a frame
+  int channels = 0;
+  std::size_t end = 0;  // where its last frame ends
+  // MPG123_DONE at its declared end or at a change of kind, where another stream may follow; MPG123_NEED_MORE when
+  // the bytes ran out; an error at bytes that are not a frame
+  int status = MPG123_OK;
+};
+
+// Decodes the stream that `bytes` start with, appending its samples, `longest` seconds of them at most. The bytes are
+// fed a piece at a time: the decoder copies what it is fed, and the stream may end long before them.
+Stream decodeStream(std::string_view bytes, double longest, std::string& samples) {
+  constexpr std::size_t piece = 64 << 10;
+  const DecoderHandle decoder = quietDecoder();
+  std::size_t fed = 0;
+  Stream stream;
+  const std::size_t first = samples.size();
+  std::size_t most = 0;  // bytes of samples
+  off_t frame = -1;
+  for (;;) {
+    unsigned char* decoded = nullptr;
+    std::size_t size = 0;
+    const int status = mpg123_decode_frame(decoder.get(), &frame, &decoded, &size);
+    if (status == MPG123_NEED_MORE && fed < bytes.size()) {
+      const std::string_view next = bytes.substr(fed, piece);
+      mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(next.data()), next.size());
+      fed += next.size();
+      continue;
+    }
+    if (status == MPG123_NEW_FORMAT) {
+      int encoding = 0;
+      mpg123_getformat(decoder.get(), &stream.rate, &stream.channels, &encoding);
+      const auto frameSize = static_cast<std::size_t>(stream.channels) * bytesPerSample;
+      most = static_cast<std::size_t>(std::max(longest, 0.0) * static_cast<double>(stream.rate)) * frameSize;
+      // The declared length in one piece: the copies of a growing string would add a third to the time of
+      // decoding, and room left unused would stay with the process.
+      const auto declared = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
+      samples.reserve(first +
+                      std::min(most, declared * static_cast<std::size_t>(mpg123_spf(decoder.get())) * frameSize));
+      continue;
+    }
+    if (status != MPG123_OK) {
+      stream.status = status;
+      break;
+    }
+    samples.append(reinterpret_cast<const char*>(decoded), size);
+    if (samples.size() - first > most) throw std::runtime_error("too long");
+  }
+  if (frame < 0) return Stream{};
+  // Fed this way, the library does not guess a length: it knows only a declared one, or the frames it has read.
+  if (frame + 1 < mpg123_framelength(decoder.get())) throw std::runtime_error("the file is cut short or damaged");
+  if (samples.size() == first) throw std::runtime_error("no sound is left after the encoder's delay and padding");
+  mpg123_frameinfo2 last{};
+  mpg123_info2(decoder.get(), &last);
+  stream.end = static_cast<std::size_t>(mpg123_framepos(decoder.get())) + static_cast<std::size_t>(last.framesize);
+  return stream;
+}
+
+// The samples of a stream of the other number of channels, as those of the first: a mono stream is heard on both
+// sides, and a stereo one as the mean of its two.
+std::string withChannels(std::string_view samples, int channels) {
+  std::string out;
+  if (channels == 2) {
+    out.reserve(2 * samples.size());
+    for (std::size_t at = 0; at + bytesPerSample <= samples.size(); at += bytesPerSample) {
+      const std::string_view sample = samples.substr(at, bytesPerSample);
+      out.append(sample).append(sample);
+    }
+    return out;
+  }
+  constexpr std::size_t pair = 2 * std::size_t{bytesPerSample};
+  out.reserve(samples.size() / 2);
+  for (std::size_t at = 0; at + pair <= samples.size(); at += pair) {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+    std::memcpy(&left, samples.data() + at, bytesPerSample);
+    std::memcpy(&right, samples.data() + at + bytesPerSample, bytesPerSample);
+    const auto mean = static_cast<std::int16_t>((left + right) / 2);
+    out.append(reinterpret_cast<const char*>(&mean), bytesPerSample);
+  }
+  return out;
+}
+
+// Files joined one after another: more than a sentence or a tune is made of.
+constexpr int mostStreams = 64;
+
 }  // namespace
 
 std::string_view DecodedMp3::samples() const { return std::string_view(wav).substr(wavHeaderSize); }
 
 DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
-  const DecoderHandle decoder = quietDecoder();
-  const auto feed = [&decoder](std::string_view piece) {
-    if (!piece.empty()) mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
-  };
-  // Zero bytes after the frames end the stream as well. They are fed apart, and last: the last frame may end in zeros.
-  const std::string_view stream = withoutTrailingTags(bytes);
-  const std::string_view frames = stream.substr(0, stream.find_last_not_of('\0') + 1);
-  feed(frames);
-  bool inZeros = false;
-
   DecodedMp3 sound{.wav = std::string(wavHeaderSize, '\0')};
-  std::size_t most = 0;  // bytes of samples
-  off_t frame = -1;
-  for (;;) {
-    unsigned char* samples = nullptr;
-    std::size_t size = 0;
-    const int status = mpg123_decode_frame(decoder.get(), &frame, &samples, &size);
-    if (status == MPG123_NEED_MORE && !inZeros && frames.size() < stream.size()) {
-      feed(stream.substr(frames.size()));
-      inZeros = true;
-      continue;
+  double played = 0;  // seconds
+  for (int streams = 0;; ++streams) {
+    if (streams == mostStreams) throw std::runtime_error("it is joined from too many files");
+    const std::size_t before = sound.wav.size();
+    const Stream stream = decodeStream(bytes, longest - played, sound.wav);
+    if (stream.rate == 0) throw std::runtime_error(streams == 0 ? "not an MP3 file" : "damaged");
+    const auto frameSize = static_cast<std::size_t>(stream.channels) * bytesPerSample;
+    const std::size_t frames = (sound.wav.size() - before) / frameSize;
+    played += static_cast<double>(frames) / static_cast<double>(stream.rate);
+    if (streams == 0) {
+      sound.rate = stream.rate;
+      sound.channels = stream.channels;
+    } else if (stream.rate != sound.rate) {
+      throw std::runtime_error("its rate changes midway, from " + std::to_string(sound.rate) + " to " +
+                               std::to_string(stream.rate) + " Hz");
+    } else if (stream.channels != sound.channels) {
+      const std::string samples = withChannels(std::string_view(sound.wav).substr(before), sound.channels);
+      sound.wav.resize(before);
+      sound.wav += samples;
     }
-    if (status == MPG123_DONE || status == MPG123_NEED_MORE) break;
-    if (status == MPG123_NEW_FORMAT && sound.rate == 0) {
-      int encoding = 0;
-      mpg123_getformat(decoder.get(), &sound.rate, &sound.channels, &encoding);
-      const auto frameSize = static_cast<std::size_t>(sound.channels) * bytesPerSample;
-      most = static_cast<std::size_t>(longest * static_cast<double>(sound.rate)) * frameSize;
-      // The declared length in one piece: the copies of a growing string would add a third to the time of
-      // decoding, and room left unused would stay with the process.
-      const auto declared = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
-      sound.wav.reserve(wavHeaderSize +
-                        std::min(most, declared * static_cast<std::size_t>(mpg123_spf(decoder.get())) * frameSize));
-      continue;
+    bytes.remove_prefix(std::min(stream.end, bytes.size()));
+    if (onlyTrailers(bytes)) {
+      if (streams > 0) sound.wav.shrink_to_fit();  // the room grew by steps, and what is unused would stay
+      break;
     }
-    if (status != MPG123_OK && inZeros && sound.rate != 0) break;
-    if (status != MPG123_OK) throw std::runtime_error(sound.rate == 0 ? "not an MP3 file" : "damaged");
-    sound.wav.append(reinterpret_cast<const char*>(samples), size);
-    if (sound.wav.size() - wavHeaderSize > most) throw std::runtime_error("too long");
+    if (stream.status == MPG123_NEED_MORE) throw std::runtime_error("the file is cut short or damaged");
+    if (stream.status != MPG123_DONE) throw std::runtime_error("damaged");
   }
-  if (sound.rate == 0) throw std::runtime_error("not an MP3 file");
-  // Fed this way, the library does not guess a length: it knows only a declared one, or the frames it has read.
-  if (frame + 1 < mpg123_framelength(decoder.get())) throw std::runtime_error("the file is cut short or damaged");
   sound.wav.replace(0, wavHeaderSize,
                     wavHeader(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint32_t>(sound.channels),
                               static_cast<std::uint32_t>(sound.wav.size() - wavHeaderSize)));

@@ -14,9 +14,11 @@ struct DecodedMp3 {
   std::string_view samples() const;
 };
 
-// Decodes with the decoder's messages off. The stream ends at the tags that taggers append, or at zero bytes.
-// Throws with the reason when the bytes are not MPEG audio, hold fewer frames than they declare or a damaged one
-// (lose their sync before that end), or would play for longer than `longest` seconds.
+// Decodes with the decoder's messages off. The frames end at the tags that taggers append, or at zero bytes. Files
+// joined one after another play on, each trimmed by its own Info header, in the channels of the first. Throws with
+// the reason when the bytes are not MPEG audio, hold fewer frames than they declare or a damaged one (lose their sync
+// before that end), change their rate midway, leave no sample once the encoder's delay and padding are trimmed, or
+// would play for longer than `longest` seconds.
 DecodedMp3 decodeMp3(std::string_view bytes, double longest);
 
 }  // namespace book

@@ -370,6 +370,14 @@ def without_its_info_header(file):
     return data[second:]
 
 
+def declaring_one_frame(file):
+    """The frames of a sound whose Info header says that it holds one: after the encoder's delay, none is left."""
+    data = bytearray(default(file))
+    count = data.index(b"Info") + 8  # after the flags, which say that a count follows
+    data[count:count + 4] = (1).to_bytes(4, "big")
+    return holding(bytes(data))
+
+
 APE_ITEM = struct.pack("<II", 6, 0) + b"Artist\0Nobody"  # the size of its value, its flags, its key, its value
 APE_TAG = APE_ITEM + b"APETAGEX" + struct.pack("<IIII", 2000, len(APE_ITEM) + 32, 1, 0) + bytes(8)  # a footer alone
 ID3V1_TAG = b"TAG" + bytes(125)
@@ -429,6 +437,9 @@ CASES = [
                             ("an APEv2 tag with only a footer, and an ID3v1 tag", APE_TAG + ID3V1_TAG),
                             ("a Lyrics3v2 tag and an ID3v1 tag", LYRICS3_TAG + ID3V1_TAG),
                             ("zero bytes", bytes(4096)))),
+    *(Case(f"an Info header that declares one frame, as a {place}", file, declaring_one_frame(file), "Abook1",
+           line=f"cannot load sound {file}: no sound is left after the encoder's delay and padding")
+      for place, file in PLACES),
     Case("a settings file of 30 MB", "", settings_of_many_keys(2_000_000), "Main1", line=".json: it is too large",
          settings=True),
 ]

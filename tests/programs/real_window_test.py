@@ -2,8 +2,10 @@
 
 import json
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -37,11 +39,12 @@ def shows(window, file, x, y, part=None):
     return np.median(difference) < 6 and np.mean(difference > 90) < 0.03
 
 
-class RealWindow(unittest.TestCase):
+class Reading(unittest.TestCase):
+    """A child at the book, in a window of 960 x 900."""
 
-    def setUp(self):
+    def start_book(self, *arguments):
         self.desktop = self.enterContext(Desktop())
-        self.program = self.desktop.start(BUILD / "picturebook")
+        self.program = self.desktop.start(BUILD / "picturebook", *arguments)
         self.window = BookWindow(self.desktop, 960, 900)
         self.heard_up_to = 0
 
@@ -94,6 +97,17 @@ class RealWindow(unittest.TestCase):
         """The first click brings the header bar back, where there is one."""
         self.click_until(self.at_main_menu, (628, 780), (80, 750))
 
+    def open_story_1(self):
+        self.click_until(lambda: self.shows("story/e_s_o1.png", 164, 623), (270, 510))
+        self.window.click(250, 540)
+        self.see_background("story/s1/bg.jpg", 80, 100, 420, 350)
+
+
+class RealWindow(Reading):
+
+    def setUp(self):
+        self.start_book()
+
     def test_a_child_reads_the_book_from_the_splash_to_the_quit_button(self):
         self.see_background("intro/intro_bg_2.jpg", 200, 60, 1280, 210)
         self.assertEqual(self.desktop.pixels()[:150, :960].max(), 0, "the band above the picture is black")
@@ -101,9 +115,7 @@ class RealWindow(unittest.TestCase):
         wait_for(self.at_main_menu, "the main menu")
 
         # A story, and its switch to the safe version
-        self.click_until(lambda: self.shows("story/e_s_o1.png", 164, 623), (270, 510))
-        self.window.click(250, 540)
-        self.see_background("story/s1/bg.jpg", 80, 100, 420, 350)
+        self.open_story_1()
         self.hear("bgm/s1/t1.mp3")
         self.see_background("story/s1/bg.jpg", 0, 0, 500, 90)  # the bar has slid away
         # A cue that falls due during the flip still sounds, over the next page's tune: switch just after one.
@@ -153,6 +165,24 @@ class RealWindow(unittest.TestCase):
 
         self.window.click(1230, 50)
         self.assertEqual(self.program.wait(timeout=120), 0)
+
+
+class JoinedClip(Reading):
+    """Two clips joined as `cat` joins files, in place of story 1's spoken title."""
+
+    def setUp(self):
+        assets = Path(self.enterContext(tempfile.TemporaryDirectory())) / "assets"
+        shutil.copytree(ASSETS, assets, copy_function=os.link)
+        joined = assets / "bgm/s1/t1.mp3"
+        joined.unlink()
+        joined.write_bytes((ASSETS / "bgm/s1/t1.mp3").read_bytes() + (ASSETS / "bgm/s2/t2.mp3").read_bytes())
+        self.start_book("--assets", assets)
+
+    def test_both_clips_are_heard(self):
+        wait_for(self.at_main_menu, "the main menu")
+        self.open_story_1()
+        self.hear("bgm/s1/t1.mp3")
+        self.hear("bgm/s2/t2.mp3")
 
 
 class SmallScreen(unittest.TestCase):
