@@ -433,7 +433,7 @@ HURRY = each((120, 144, 168), lambda y: line(pale(SLATE, 0.3), 5, (AHEAD + 6, y)
 # at her shoulder its canopy stands high over her head. Its canopy is wide enough beside its hook for it to fall on
 # its side.
 CANOPY_GROWN = 1.3
-TILTS = (25, 29)
+TILTS = (21, 25)
 
 
 def umbrella(tilt, scale=1):

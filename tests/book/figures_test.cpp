@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "support/reader.h"
@@ -76,6 +77,9 @@ bool alike(std::optional<SDL_Color> one, std::optional<SDL_Color> other) {
 bool skin(SDL_Color colour) {
   return colour.r > 200 && colour.g > 170 && colour.r - colour.b > 25 && colour.r - colour.b < 80;
 }
+
+// The purple of the umbrella's canopy and shaft, not the brown of its hook, nor anything of the girl who holds it.
+bool purple(SDL_Color colour) { return colour.b > colour.r + 20 && colour.b > colour.g + 40; }
 
 // The whole design pixels within a reach of some points.
 class Around {
@@ -174,11 +178,49 @@ TEST(Figures, TheUmbrellaThatSheLetsGoLandsOnItsSideNotStandingOnItsHook) {
   ASSERT_FALSE(points.empty());
   std::ranges::sort(points, {}, &Vec2::y);
   points.resize(points.size() / 10);  // the lowest part of it, on which it rests
-  const auto canopy = [&](Vec2 point) {
-    const SDL_Color seen = *umbrella.colourAt(point);
-    return seen.b > seen.r + 20 && seen.b > seen.g + 40;  // its purple, not the brown of its hook
-  };
-  EXPECT_GT(shareOf(points, canopy), 0.3);
+  EXPECT_GT(shareOf(points, [&](Vec2 point) { return purple(*umbrella.colourAt(point)); }), 0.3);
+}
+
+TEST(Figures, TheGirlHoldsHerUmbrellaUpHighWhenSheIsToldThatThatIsDangerous) {
+  Reader reader("Book10_5");
+  std::set<std::string> framesSeen;
+  for (const Seconds time : {13.0, 13.4}) {  // the sentence starts at 13 s, and the frames take turns
+    reader.waitUntil(time);
+    const Draw drawn = drawnOf(reader, withHerUmbrella);
+    framesSeen.insert(nameOf(drawn));
+    const Shown held(drawn);
+    std::vector<Vec2> canopy;
+    double topOfHer = -1;  // her hair, or whatever else of hers is highest
+    for (const Vec2 point : held.opaquePoints()) {
+      if (purple(*held.colourAt(point))) {
+        canopy.push_back(point);
+      } else {
+        topOfHer = std::max(topOfHer, point.y);
+      }
+    }
+    ASSERT_FALSE(canopy.empty());
+    // Most of it over the top of her head, not beside her face.
+    EXPECT_GT(shareOf(canopy, [&](Vec2 point) { return point.y > topOfHer; }), 0.5) << nameOf(drawn) << " at " << time;
+  }
+  EXPECT_EQ(framesSeen, std::set<std::string>(withHerUmbrella.begin(), withHerUmbrella.end()));
+}
+
+TEST(Figures, TheUmbrellaThatSheLetsGoComesToRestWholeInViewWithNothingOverIt) {
+  Reader reader("Book10_5");
+  reader.waitUntil(29.5);  // it has come to rest at 21 s, and she runs indoors until now
+  const DrawList draws = reader.draws();
+  const auto umbrella = std::ranges::find_if(draws, [](const Draw& draw) { return nameOf(draw) == theUmbrella; });
+  ASSERT_NE(umbrella, draws.end());
+  const std::vector<Vec2> points = Shown(*umbrella).opaquePoints();
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(shareOf(points, [](Vec2 point) { return point.x < 0 || point.x > 1280 || point.y < 0 || point.y > 800; }),
+            0);
+  // The buttons are drawn above it: the previous button stands beside where it lands.
+  for (auto above = std::next(umbrella); above != draws.end(); ++above) {
+    if (!std::holds_alternative<const Image*>(above->look)) continue;
+    const Shown over(*above);
+    EXPECT_EQ(shareOf(points, [&](Vec2 point) { return over.opaqueAt(point); }), 0) << nameOf(*above);
+  }
 }
 
 TEST(Figures, TheGirlWhoSlidesDownTheBigSlideSitsOnItAllTheWay) {
