@@ -429,9 +429,9 @@ GRIP = front_hand(MINA, AHEAD + 70, 228, HOLDING_IT_UP, scale=0.8)
 OPEN_HAND = each((-50, -10, 30), lambda a: at(0, 0, line(dark(SKIN, 0.12), 9, (0, 0), (0, -15))
                                            + line(SKIN, 6, (0, 0), (0, -14)), turn=a))
 HURRY = each((120, 144, 168), lambda y: line(pale(SLATE, 0.3), 5, (AHEAD + 6, y), (AHEAD + 26, y)))
-# Umbrellas are big beside a five-year-old: above its handle, hers is the icon's grown by a third, so that with her hand
-# at her shoulder its canopy stands high over her head. Its canopy is wide enough beside its hook for it to fall on
-# its side.
+# Umbrellas are big beside a five-year-old: above its handle, hers is the icon's grown by 30 percent, so that with her
+# hand at her shoulder its canopy stands high over her head. Its canopy is wide enough beside its hook for it to fall
+# on its side.
 CANOPY_GROWN = 1.3
 TILTS = (21, 25)
 
@@ -445,7 +445,7 @@ def umbrella(tilt, scale=1):
 
 
 # Grown to the right for the umbrella; its page places its top left corner, so nothing else moves
-@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", AHEAD + 290, 230)
+@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", AHEAD + 262, 230)
 def with_umbrella(i):
     yield HURRY
     yield at(*GRIP, umbrella(TILTS[i]))
@@ -463,7 +463,7 @@ def hurrying_in(i):
 # The umbrella that she lets go starts in her hand, as she held it in the frame that she fades out in: its page shows
 # it at full size with its corner 36 right of and 74 above hers, which it shows at 0.8. Its path and turn are about
 # that corner, and leave it at rest on its side on the grass, ten degrees past the tilt she held it at.
-picture("en10/e10_5/e_6.png", 340, 220, at(0.8 * GRIP[0] - 36, 0.8 * GRIP[1] + 74, umbrella(TILTS[0], scale=0.8)))
+picture("en10/e10_5/e_6.png", 260, 220, at(0.8 * GRIP[0] - 36, 0.8 * GRIP[1] + 74, umbrella(TILTS[0], scale=0.8)))
 speech("bgm/en10/t10_5.mp3", "번개가 쳐요")
 speech("bgm/en10/10_5_1.mp3", "천둥소리가 나면 건물 안으로 가요.")
 speech("bgm/en10/10_5_2.mp3", "나무 밑에는 서지 않아요.")
