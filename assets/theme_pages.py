@@ -417,29 +417,53 @@ for name, who in (("3.png", JUN), ("2.png", SORA), ("1.png", HARU)):
     picture(f"en10/e10_5/{name}", 124, 150, person(who, 58, 148, RUN[0], "worried", scale=0.69))
 
 
-def running_in_the_storm(i, front_hand=None):
-    """One girl in two pictures, leaning into her run: the front hand holds the umbrella up, or swings free."""
-    return RUN[i].but(hands=(RUN[i].hands[0], front_hand or RUN[i].hands[1]), lean=RUN[i].lean + 8)
+# The last girl holds her umbrella up, tilted into the rain. The girl without it fades in over both of her running
+# frames, so these differ in the umbrella alone, which the wind tugs; and the girl without it is the same girl, her
+# arm still up where she let go and her hand open. Only once she runs on do her arms and legs swing.
+HOLDING_IT_UP = RUN[0].but(hands=(RUN[0].hands[0], (0.8, -0.55)), lean=RUN[0].lean + 8)
+RUNNING_ON = RUN[1].but(lean=RUN[1].lean + 8)
+# She runs far enough along in her pictures that the umbrella, which flies off from her hand along a path and a turn
+# that its page fixes, comes to rest on the grass beside the previous button rather than behind it.
+AHEAD = 100
+GRIP = front_hand(MINA, AHEAD + 70, 228, HOLDING_IT_UP, scale=0.8)
+OPEN_HAND = each((-50, -10, 30), lambda a: at(0, 0, line(dark(SKIN, 0.12), 9, (0, 0), (0, -15))
+                                           + line(SKIN, 6, (0, 0), (0, -14)), turn=a))
+HURRY = each((120, 144, 168), lambda y: line(pale(SLATE, 0.3), 5, (AHEAD + 6, y), (AHEAD + 26, y)))
+# Umbrellas are big beside a five-year-old: above its handle, hers is the icon's grown by 30 percent, so that with her
+# hand at her shoulder its canopy stands high over her head. Its canopy is wide enough beside its hook for it to fall
+# on its side.
+CANOPY_GROWN = 1.3
+TILTS = (21, 25)
+
+
+def umbrella(tilt, scale=1):
+    """Hers, the grip of its handle at the origin and its hook turned away from her, tilted clockwise about the grip."""
+    whole = icon("umbrella", 0, -41, 156, flip=True)
+    cut = -12  # across the shaft, just above the handle
+    above = at(0, cut, at(0, -cut, cropped(-80, -130, 160, 130 + cut, whole)), scale=CANOPY_GROWN)
+    return at(0, 0, above, cropped(-80, cut, 160, 60, whole), turn=tilt, scale=scale)
 
 
 # Grown to the right for the umbrella; its page places its top left corner, so nothing else moves
-@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", 210, 230)
+@two_frames("en10/e10_5/e_2.png", "en10/e10_5/e_3.png", AHEAD + 262, 230)
 def with_umbrella(i):
-    yield icon("umbrella", 136, 80, 156)
-    yield person(MINA, 70, 228, running_in_the_storm(i, ((0.55, -0.8), (0.68, -0.6))[i]), "worried", scale=0.8)
+    yield HURRY
+    yield at(*GRIP, umbrella(TILTS[i]))
+    yield person(MINA, AHEAD + 70, 228, HOLDING_IT_UP, "worried", scale=0.8)
 
 
-# As the girl with the umbrella fades out, this one fades in where she stood, her feet and head on hers
-@two_frames("en10/e10_5/e_5.png", "en10/e10_5/e_4.png", 190, 180)
+# Its page places it 50 lower, so that all of her falls on the girl with the umbrella
+@two_frames("en10/e10_5/e_5.png", "en10/e10_5/e_4.png", AHEAD + 190, 180)
 def hurrying_in(i):
-    yield each((70, 94, 118), lambda y: line(pale(SLATE, 0.3), 5, (6 + 14 * i, y), (26 + 14 * i, y)))
-    yield person(MINA, 70, 178, running_in_the_storm(i), "worried", scale=0.8)
-    yield icon("sweat-droplets", 142, 26 + 4 * i, 34)
+    yield at(0, -50, HURRY)
+    pose, hand = ((HOLDING_IT_UP, OPEN_HAND), (RUNNING_ON, ""))[i]
+    yield person(MINA, AHEAD + 70, 178, pose, "worried", holds=hand, scale=0.8)
 
 
-# The umbrella that she lets go rises from her hand: it starts just above where she held it, and it is turned about
-# the picture's top left corner as it flies off, near enough to that corner to stay in view and to land on the grass
-picture("en10/e10_5/e_6.png", 124, 160, icon("umbrella", 66, 100, 124.8))
+# The umbrella that she lets go starts in her hand, as she held it in the frame that she fades out in: its page shows
+# it at full size with its corner 36 right of and 74 above hers, which it shows at 0.8. Its path and turn are about
+# that corner, and leave it at rest on its side on the grass, ten degrees past the tilt she held it at.
+picture("en10/e10_5/e_6.png", 260, 220, at(0.8 * GRIP[0] - 36, 0.8 * GRIP[1] + 74, umbrella(TILTS[0], scale=0.8)))
 speech("bgm/en10/t10_5.mp3", "번개가 쳐요")
 speech("bgm/en10/10_5_1.mp3", "천둥소리가 나면 건물 안으로 가요.")
 speech("bgm/en10/10_5_2.mp3", "나무 밑에는 서지 않아요.")

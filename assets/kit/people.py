@@ -122,13 +122,29 @@ def _limb(start, reach, length, prefer):
     return start, joint, (start[0] + dx, start[1] + dy)
 
 
+def _skeleton(who, pose):
+    """Torso length, head scale, legs about the hip, arms about the hip before the lean, and the hip's height."""
+    torso, leg, arm, head_scale = (108, 116, 92, 0.95) if who.adult else (62, 60, 56, 1)
+    legs = [_limb((side * 12, 0), reach, leg, (1, -0.4)) for side, reach in zip((-1, 1), pose.feet)]
+    arms = [_limb((side * 23, 13 - torso), reach, arm, (side * 0.6, 1)) for side, reach in zip((-1, 1), pose.hands)]
+    hip_height = 11 if pose.seated else max(points[2][1] for points in legs) + 14
+    return torso, head_scale, legs, arms, hip_height
+
+
+def front_hand(who, x, y, pose=STAND, scale=1):
+    """Where the person drawn with these values has the front hand, about which `holds` is drawn."""
+    _, _, _, arms, hip_height = _skeleton(who, pose)
+    hand_x, hand_y = arms[1][2]
+    lean = math.radians(pose.lean)
+    turned = (hand_x * math.cos(lean) - hand_y * math.sin(lean), hand_x * math.sin(lean) + hand_y * math.cos(lean))
+    return x + scale * turned[0], y + scale * (turned[1] - hip_height)
+
+
 def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", **placement):
     """A child is 215 high and an adult 310. `holds` is drawn about the front hand, `on_face` about the head.
 
     `hugs`, drawn where the figure is placed, comes in front of its body and back arm and behind its front arm."""
-    torso, leg, arm, head_scale = (108, 116, 92, 0.95) if who.adult else (62, 60, 56, 1)
-    legs = [_limb((side * 12, 0), reach, leg, (1, -0.4)) for side, reach in zip((-1, 1), pose.feet)]
-    arms = [_limb((side * 23, 13 - torso), reach, arm, (side * 0.6, 1)) for side, reach in zip((-1, 1), pose.hands)]
+    torso, head_scale, legs, arms, hip_height = _skeleton(who, pose)
 
     def draw_leg(points):
         foot = points[2]
@@ -149,7 +165,6 @@ def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", *
         + draw_arm(arms[0])
     )
     front_arm = draw_arm(arms[1]) + at(*arms[1][2], holds)
-    hip_height = 11 if pose.seated else max(points[2][1] for points in legs) + 14
 
     def placed(*shapes):
         return at(x, y, at(0, -hip_height, *shapes), **placement)
