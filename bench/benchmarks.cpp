@@ -77,7 +77,8 @@ void paintAgainstABareLoop(benchmark::State& state) {
   const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
   const Font font(assets, everyText());
   Budget budget;
-  PictureStore pictures(assets, budget, book.log);
+  Workers workers(book.log);
+  PictureStore pictures(assets, budget, workers, book.log);
   Painter painter(*renderer, pictures, font, book.log);
   std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
   for (Draw& draw : frame.draws) {
@@ -265,7 +266,8 @@ void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*pl
   for (auto _ : state) {
     state.PauseTiming();
     const auto budget = std::make_unique<Budget>();
-    std::optional<Mixer> mixer(std::in_place, sounds, *budget, log);
+    const auto workers = std::make_unique<Workers>(log);
+    std::optional<Mixer> mixer(std::in_place, sounds, *budget, *workers, log);
     state.ResumeTiming();
     ((*mixer).*play)(file, false);
     state.PauseTiming();
@@ -300,6 +302,24 @@ void openAPageThatPreloadsFiveLongClips(benchmark::State& state) {
   state.counters["median_ms"] = tries[1];
 }
 BENCHMARK(openAPageThatPreloadsFiveLongClips)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The heaviest pages, opened for the first time from the set at the limits that measure.py makes: at the median
+// of three tries.
+void openAHeavyPageAtTheLimits(benchmark::State& state, const char* page) {
+  const char* made = std::getenv("BOOK_LIMITS_SET");
+  if (made == nullptr) {
+    state.SkipWithError("BOOK_LIMITS_SET names no folder");
+    return;
+  }
+  std::array<double, 3> tries{};
+  for (auto _ : state) {
+    for (double& time : tries) time = openForTheFirstTime(findScreen(page), AssetFolder(made));
+  }
+  std::ranges::sort(tries);
+  state.counters["median_ms"] = tries[1];
+}
+BENCHMARK_CAPTURE(openAHeavyPageAtTheLimits, Book3_4, "Book3_4")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAHeavyPageAtTheLimits, Book2_3, "Book2_3")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {
   Book book;
@@ -367,14 +387,15 @@ TourFigures tour(Book& book) {
   return figures;
 }
 
-// The default set, or the set at the limits that measure.py makes from it.
-void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
-  const char* made = std::getenv("BOOK_LIMITS_SET");
-  if (atTheLimits && made == nullptr) {
-    state.SkipWithError("BOOK_LIMITS_SET names no folder");
+// The default set, or one that measure.py makes from it and names in a variable: the set at the limits, or the
+// default pictures with every sound as long as allowed.
+void memoryAfterEveryScreen(benchmark::State& state, const char* variable) {
+  const char* made = variable != nullptr ? std::getenv(variable) : nullptr;
+  if (variable != nullptr && made == nullptr) {
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
     return;
   }
-  Book book(AssetFolder(atTheLimits ? std::optional<std::filesystem::path>(made) : std::nullopt));
+  Book book(AssetFolder(made != nullptr ? std::optional<std::filesystem::path>(made) : std::nullopt));
   for (auto _ : state) {
     const TourFigures first = tour(book);
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident
@@ -389,8 +410,9 @@ void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
     state.counters["costliest_screen_MB"] = std::max(first.costliestScreenMB, second.costliestScreenMB);
   }
 }
-BENCHMARK_CAPTURE(memoryAfterEveryScreen, theDefault, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(memoryAfterEveryScreen, atTheLimits, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, theDefault, nullptr)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, atTheLimits, "BOOK_LIMITS_SET")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, longSounds, "BOOK_LONG_SOUNDS")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace book

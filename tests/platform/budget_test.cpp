@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/app.h"
+#include "blocks/page_exit.h"
 #include "rehearse/rehearsal.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
@@ -41,7 +42,7 @@ TEST(Budget, PastItTheBookLetsGoOfWhatNoScreenOnStageUsesAndBringsItBackRight) {
   ASSERT_EQ(first.soundLengths.size(), 2);
 
   for (const char* screen : {"Main1", "Help_page"}) {
-    rehearsal.open(findScreen(screen));
+    PageExit{findScreen(screen)}();  // which stops the sounds that play
     rehearsal.wait(1);
   }
   EXPECT_FALSE(rehearsal.budget().holds(background));
@@ -51,6 +52,23 @@ TEST(Budget, PastItTheBookLetsGoOfWhatNoScreenOnStageUsesAndBringsItBackRight) {
   const Visit again = visitTheFirstStory(rehearsal);
   EXPECT_TRUE(again.pixels == first.pixels);
   EXPECT_EQ(again.soundLengths, first.soundLengths);
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+// As taps queued during a slow frame, or two fingers, do.
+TEST(Budget, ScreensReplacedBeforeTheyComeOnStagePinNothingAndTheirWaitingDecodingIsDropped) {
+  RecordedLog recorded;
+  const auto heldAfter = [&](std::vector<const char*> screens) {
+    Rehearsal rehearsal(
+        AssetFolder(), std::nullopt, recorded.log, [](const Event&) {}, 1);
+    for (const char* screen : screens) rehearsal.stage().present(findScreen(screen)());
+    rehearsal.runFrame(0);
+    EXPECT_EQ(rehearsal.workers().waiting(), 0U);
+    return rehearsal.budget().held();
+  };
+  const std::size_t alone = heldAfter({"Main1"});
+  EXPECT_GT(alone, 0U);
+  EXPECT_EQ(heldAfter({"Book2_3", "Book3_4", "AidBook1", "Abook1", "Main1"}), alone);
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 
@@ -65,7 +83,8 @@ TEST(Budget, ADamagedPictureThatIsLetGoAndLoadedAgainAndAgainIsReportedOnce) {
   const AssetFolder assets(folder.path());
   RecordedLog recorded;
   Budget budget(1);
-  PictureStore pictures(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  PictureStore pictures(assets, budget, workers, recorded.log);
   const auto screenShowing = [&](const char* file) {
     pictures.load(file);
     pictures.finishLoading();
