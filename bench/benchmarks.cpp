@@ -286,40 +286,31 @@ BENCHMARK_CAPTURE(firstPlayOfASound, costliestEffect, true, &Mixer::playEffect, 
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-// A page that preloads its five narration clips, each made by measure.py as long as allowed at 48 kHz: its first
-// frame plays the first clip. At the median of three tries.
-void openAPageThatPreloadsFiveLongClips(benchmark::State& state) {
-  const char* made = std::getenv("BOOK_LONG_CLIPS");
+// A page opened for the first time from a set that measure.py makes and names in a variable, with some frames after
+// it: at the median of three tries. In the long clips, the page's five narration clips are each as long as allowed
+// at 48 kHz, and the first frame after it plays the first; the set at the limits holds the costliest pictures.
+void openAPageOfAMadeSet(benchmark::State& state, const char* variable, const char* page, int framesAfter) {
+  const char* made = std::getenv(variable);
   if (made == nullptr) {
-    state.SkipWithError("BOOK_LONG_CLIPS names no folder");
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
     return;
   }
   std::array<double, 3> tries{};
   for (auto _ : state) {
-    for (double& time : tries) time = openForTheFirstTime(findScreen("Book3_4"), AssetFolder(made), 1);
+    for (double& time : tries) time = openForTheFirstTime(findScreen(page), AssetFolder(made), framesAfter);
   }
   std::ranges::sort(tries);
   state.counters["median_ms"] = tries[1];
 }
-BENCHMARK(openAPageThatPreloadsFiveLongClips)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The heaviest pages, opened for the first time from the set at the limits that measure.py makes: at the median
-// of three tries.
-void openAHeavyPageAtTheLimits(benchmark::State& state, const char* page) {
-  const char* made = std::getenv("BOOK_LIMITS_SET");
-  if (made == nullptr) {
-    state.SkipWithError("BOOK_LIMITS_SET names no folder");
-    return;
-  }
-  std::array<double, 3> tries{};
-  for (auto _ : state) {
-    for (double& time : tries) time = openForTheFirstTime(findScreen(page), AssetFolder(made));
-  }
-  std::ranges::sort(tries);
-  state.counters["median_ms"] = tries[1];
-}
-BENCHMARK_CAPTURE(openAHeavyPageAtTheLimits, Book3_4, "Book3_4")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openAHeavyPageAtTheLimits, Book2_3, "Book2_3")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, fiveLongClips, "BOOK_LONG_CLIPS", "Book3_4", 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book3_4AtTheLimits, "BOOK_LIMITS_SET", "Book3_4", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book2_3AtTheLimits, "BOOK_LIMITS_SET", "Book2_3", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {
   Book book;

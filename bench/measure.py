@@ -11,6 +11,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import wave
 import zlib
@@ -185,21 +186,30 @@ def make_padded_pictures(folder, screen, length):
 
 
 def rehearsal_figures(assets, screen, commands):
-    """The peak memory in MB of a rehearsal, and the most threads that it ran at once."""
+    """The peak memory in MB of a rehearsal, read once its last command is done, and the most threads that it ran at
+    once."""
     program = subprocess.Popen([BUILD / "rehearse", "--assets", assets, screen], stdin=subprocess.PIPE,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
-    program.stdin.write(commands)
-    program.stdin.close()
-    threads = 0
-    while True:
-        ended, _, usage = os.wait4(program.pid, os.WNOHANG)
-        if ended != 0:
-            return usage.ru_maxrss / 1e3, threads
-        try:
-            threads = max(threads, int(Path(f"/proc/{program.pid}/status").read_text().split("Threads:")[1].split()[0]))
-        except FileNotFoundError:
-            pass
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    program.stdin.write(commands + "dump\n")
+    program.stdin.flush()
+    dumped = threading.Event()
+
+    def read_events():
+        for line in program.stdout:
+            if '"event":"dump"' in line:
+                dumped.set()
+
+    reader = threading.Thread(target=read_events)
+    reader.start()
+    status, threads = Path(f"/proc/{program.pid}/status"), 0
+    while not dumped.is_set():
+        threads = max(threads, int(re.search(r"Threads:\s*(\d+)", status.read_text())[1]))
         time.sleep(0.0005)
+    peak = int(re.search(r"VmHWM:\s*(\d+)", status.read_text())[1]) / 1e3
+    program.stdin.close()
+    reader.join()
+    program.wait(BENCHMARK_PATIENCE)
+    return peak, threads
 
 
 def median_of_three(measure):

@@ -9,7 +9,7 @@
 namespace book {
 
 unsigned Workers::chosenCount() {
-  constexpr unsigned most = 8;
+  constexpr unsigned most = 16;
   return std::clamp(std::thread::hardware_concurrency(), 1U, most);
 }
 

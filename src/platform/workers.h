@@ -21,7 +21,7 @@ class Workers {
  public:
   using ThreadStart = std::function<std::thread(std::function<void()>)>;
 
-  // A worker for each core, up to eight: each holds a picture's pixels at a time, up to 16 MB.
+  // A worker for each core, up to sixteen: each holds the pixels of one picture at a time, up to 16 MB.
   static unsigned chosenCount();
 
   explicit Workers(Log& log, unsigned count = chosenCount(), ThreadStart start = {});
