@@ -39,9 +39,13 @@ std::size_t Workers::waiting() const {
 }
 
 // A worker is started only when none is free, so a session that decodes little starts few.
-void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
+void Workers::enqueue(std::shared_ptr<std::function<void()>> task, bool first) {
   std::unique_lock lock(mutex_);
-  line_.push_back(std::move(task));
+  if (first) {
+    line_.push_front(std::move(task));
+  } else {
+    line_.push_back(std::move(task));
+  }
   if (idle_ >= line_.size() || threads_.size() >= count_) {
     lock.unlock();
     wake_.notify_one();

@@ -38,13 +38,15 @@ class Workers {
     bool ready() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   };
 
-  // Whatever `work` throws is thrown again when the job is finished.
+  // Whatever `work` throws is thrown again when the job is finished. A long job goes first in line, so that the
+  // short ones end in its shadow.
+  enum class Length { shortJob, longJob };
   template <class Work>
-  Job<std::invoke_result_t<Work&>> add(Work work) {
+  Job<std::invoke_result_t<Work&>> add(Work work, Length length = Length::shortJob) {
     auto packaged = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
     Job<std::invoke_result_t<Work&>> job{std::make_shared<std::function<void()>>([packaged] { (*packaged)(); }),
                                          packaged->get_future()};
-    enqueue(job.task);
+    enqueue(job.task, length == Length::longJob);
     return job;
   }
 
@@ -67,7 +69,7 @@ class Workers {
   std::size_t waiting() const;
 
  private:
-  void enqueue(std::shared_ptr<std::function<void()>> task);
+  void enqueue(std::shared_ptr<std::function<void()>> task, bool first);
   bool takeBack(const std::shared_ptr<std::function<void()>>& task);
   void work();
 
