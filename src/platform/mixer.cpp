@@ -158,8 +158,7 @@ Mixer::Effect& Mixer::startDecoding(const std::string& file) {
   Effect& effect = entry->second;
   if (isNew) {
     budget_.hold(&effect, longestSamples, [this, file] { return letGo(file); });
-    effect.decoding =
-        workers_.add([&assets = assets_, file] { return samplesOf(assets, file); }, Workers::Length::longJob);
+    effect.decoding = workers_.add([&assets = assets_, file] { return samplesOf(assets, file); });
   }
   budget_.use(&effect);
   return effect;

@@ -9,8 +9,8 @@
 namespace book {
 
 unsigned Workers::chosenCount() {
-  constexpr unsigned most = 16;
-  return std::clamp(std::thread::hardware_concurrency(), 1U, most);
+  constexpr unsigned most = 24;
+  return std::clamp(std::thread::hardware_concurrency() + 2, 1U, most);
 }
 
 Workers::Workers(Log& log, unsigned count, ThreadStart start)
@@ -39,13 +39,9 @@ std::size_t Workers::waiting() const {
 }
 
 // A worker is started only when none is free, so a session that decodes little starts few.
-void Workers::enqueue(std::shared_ptr<std::function<void()>> task, bool first) {
+void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
   std::unique_lock lock(mutex_);
-  if (first) {
-    line_.push_front(std::move(task));
-  } else {
-    line_.push_back(std::move(task));
-  }
+  line_.push_back(std::move(task));
   if (idle_ >= line_.size() || threads_.size() >= count_) {
     lock.unlock();
     wake_.notify_one();

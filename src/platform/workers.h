@@ -21,7 +21,8 @@ class Workers {
  public:
   using ThreadStart = std::function<std::thread(std::function<void()>)>;
 
-  // A worker for each core, up to sixteen: each holds the pixels of one picture at a time, up to 16 MB.
+  // Two more than the cores, so that a page's last pictures decode beside its first rather than after them, and
+  // 24 at most: each holds the pixels of one picture at a time, up to 16 MB.
   static unsigned chosenCount();
 
   explicit Workers(Log& log, unsigned count = chosenCount(), ThreadStart start = {});
@@ -38,15 +39,13 @@ class Workers {
     bool ready() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   };
 
-  // Whatever `work` throws is thrown again when the job is finished. A long job goes first in line, so that the
-  // short ones end in its shadow.
-  enum class Length { shortJob, longJob };
+  // Whatever `work` throws is thrown again when the job is finished.
   template <class Work>
-  Job<std::invoke_result_t<Work&>> add(Work work, Length length = Length::shortJob) {
+  Job<std::invoke_result_t<Work&>> add(Work work) {
     auto packaged = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
     Job<std::invoke_result_t<Work&>> job{std::make_shared<std::function<void()>>([packaged] { (*packaged)(); }),
                                          packaged->get_future()};
-    enqueue(job.task, length == Length::longJob);
+    enqueue(job.task);
     return job;
   }
 
@@ -69,7 +68,7 @@ class Workers {
   std::size_t waiting() const;
 
  private:
-  void enqueue(std::shared_ptr<std::function<void()>> task, bool first);
+  void enqueue(std::shared_ptr<std::function<void()>> task);
   bool takeBack(const std::shared_ptr<std::function<void()>>& task);
   void work();
 
