@@ -63,7 +63,6 @@ class Workers {
     return takeBack(job.task);
   }
 
-  unsigned count() const { return count_; }
   std::size_t started() const;
   std::size_t waiting() const;
 
