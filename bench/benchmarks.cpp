@@ -77,7 +77,8 @@ void paintAgainstABareLoop(benchmark::State& state) {
   const RendererHandle renderer{required(SDL_CreateRenderer(window.get(), -1, 0), "no renderer")};
   const Font font(assets, everyText());
   Budget budget;
-  PictureStore pictures(assets, budget, book.log);
+  Workers workers(book.log);
+  PictureStore pictures(assets, budget, workers, book.log);
   Painter painter(*renderer, pictures, font, book.log);
   std::vector<std::pair<TextureHandle, SDL_Rect>> bare;
   for (Draw& draw : frame.draws) {
@@ -265,7 +266,8 @@ void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*pl
   for (auto _ : state) {
     state.PauseTiming();
     const auto budget = std::make_unique<Budget>();
-    std::optional<Mixer> mixer(std::in_place, sounds, *budget, log);
+    const auto workers = std::make_unique<Workers>(log);
+    std::optional<Mixer> mixer(std::in_place, sounds, *budget, *workers, log);
     state.ResumeTiming();
     ((*mixer).*play)(file, false);
     state.PauseTiming();
@@ -284,22 +286,31 @@ BENCHMARK_CAPTURE(firstPlayOfASound, costliestEffect, true, &Mixer::playEffect, 
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-// A page that preloads its five narration clips, each made by measure.py as long as allowed at 48 kHz: its first
-// frame plays the first clip. At the median of three tries.
-void openAPageThatPreloadsFiveLongClips(benchmark::State& state) {
-  const char* made = std::getenv("BOOK_LONG_CLIPS");
+// A page opened for the first time from a set that measure.py makes and names in a variable, with some frames after
+// it: at the median of three tries. In the long clips, the page's five narration clips are each as long as allowed
+// at 48 kHz, and the first frame after it plays the first; the set at the limits holds the costliest pictures.
+void openAPageOfAMadeSet(benchmark::State& state, const char* variable, const char* page, int framesAfter) {
+  const char* made = std::getenv(variable);
   if (made == nullptr) {
-    state.SkipWithError("BOOK_LONG_CLIPS names no folder");
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
     return;
   }
   std::array<double, 3> tries{};
   for (auto _ : state) {
-    for (double& time : tries) time = openForTheFirstTime(findScreen("Book3_4"), AssetFolder(made), 1);
+    for (double& time : tries) time = openForTheFirstTime(findScreen(page), AssetFolder(made), framesAfter);
   }
   std::ranges::sort(tries);
   state.counters["median_ms"] = tries[1];
 }
-BENCHMARK(openAPageThatPreloadsFiveLongClips)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, fiveLongClips, "BOOK_LONG_CLIPS", "Book3_4", 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book3_4AtTheLimits, "BOOK_LIMITS_SET", "Book3_4", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book2_3AtTheLimits, "BOOK_LIMITS_SET", "Book2_3", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void aFrameOfATransition(benchmark::State& state, Transition transition) {
   Book book;
@@ -367,14 +378,15 @@ TourFigures tour(Book& book) {
   return figures;
 }
 
-// The default set, or the set at the limits that measure.py makes from it.
-void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
-  const char* made = std::getenv("BOOK_LIMITS_SET");
-  if (atTheLimits && made == nullptr) {
-    state.SkipWithError("BOOK_LIMITS_SET names no folder");
+// The default set, or one that measure.py makes from it and names in a variable: the set at the limits, or the
+// default pictures with every sound as long as allowed.
+void memoryAfterEveryScreen(benchmark::State& state, const char* variable) {
+  const char* made = variable != nullptr ? std::getenv(variable) : nullptr;
+  if (variable != nullptr && made == nullptr) {
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
     return;
   }
-  Book book(AssetFolder(atTheLimits ? std::optional<std::filesystem::path>(made) : std::nullopt));
+  Book book(AssetFolder(made != nullptr ? std::optional<std::filesystem::path>(made) : std::nullopt));
   for (auto _ : state) {
     const TourFigures first = tour(book);
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident
@@ -389,8 +401,9 @@ void memoryAfterEveryScreen(benchmark::State& state, bool atTheLimits) {
     state.counters["costliest_screen_MB"] = std::max(first.costliestScreenMB, second.costliestScreenMB);
   }
 }
-BENCHMARK_CAPTURE(memoryAfterEveryScreen, theDefault, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(memoryAfterEveryScreen, atTheLimits, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, theDefault, nullptr)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, atTheLimits, "BOOK_LIMITS_SET")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryAfterEveryScreen, longSounds, "BOOK_LONG_SOUNDS")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace book

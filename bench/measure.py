@@ -5,13 +5,16 @@ import json
 import math
 import multiprocessing
 import os
+import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import wave
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -151,20 +154,100 @@ def make_long_clips(folder, costliest):
             shutil.copy(costliest / "effect.mp3", folder / event["file"])
 
 
+def make_long_sounds(folder, at_the_limits):
+    """The default pictures, with every sound of the set at the limits."""
+    shutil.copytree(BUILD / "assets", folder, dirs_exist_ok=True)
+    for sound in at_the_limits.rglob("*.mp3"):
+        shutil.copy(sound, folder / sound.relative_to(at_the_limits))
+
+
+def padded(data, length):
+    """A valid file of that length: a JPEG with comments after its start, a PNG with a private chunk before its end."""
+    if data.startswith(b"\x89PNG"):
+        filler = length - len(data) - 12
+        chunk = b"prVt" + bytes(filler)
+        return data[:-12] + len(chunk[4:]).to_bytes(4, "big") + chunk + zlib.crc32(chunk).to_bytes(4, "big") + data[-12:]
+    comments, left = [], length - len(data)
+    while left > 0:
+        size = max(2, min(left - 2, 65535))  # which the length counts too
+        comments.append(b"\xff\xfe" + size.to_bytes(2, "big") + bytes(size - 2))
+        left -= size + 2
+    return data[:2] + b"".join(comments) + data[2:]
+
+
+def make_padded_pictures(folder, screen, length):
+    """The default set, but every picture that a screen draws in its first minute is padded to a length."""
+    shutil.copytree(BUILD / "assets", folder, dirs_exist_ok=True)
+    dumps = subprocess.run([BUILD / "rehearse", screen], input="dump\nwait 1\n" * 60, text=True, capture_output=True,
+                           check=True, timeout=BENCHMARK_PATIENCE).stdout
+    for file in set(re.findall(r"[\w/]+\.(?:png|jpg)", dumps)):
+        path = folder / file
+        path.write_bytes(padded(path.read_bytes(), length))
+
+
+def rehearsal_figures(assets, screen, commands):
+    """The peak memory in MB of a rehearsal, read once its last command is done, and the most threads that it ran at
+    once."""
+    program = subprocess.Popen([BUILD / "rehearse", "--assets", assets, screen], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    program.stdin.write(commands + "dump\n")
+    program.stdin.flush()
+    dumped = threading.Event()
+
+    def read_events():
+        for line in program.stdout:
+            if '"event":"dump"' in line:
+                dumped.set()
+
+    reader = threading.Thread(target=read_events)
+    reader.start()
+    status, threads = Path(f"/proc/{program.pid}/status"), 0
+    while not dumped.is_set():
+        threads = max(threads, int(re.search(r"Threads:\s*(\d+)", status.read_text())[1]))
+        time.sleep(0.0005)
+    peak = int(re.search(r"VmHWM:\s*(\d+)", status.read_text())[1]) / 1e3
+    program.stdin.close()
+    reader.join()
+    program.wait(BENCHMARK_PATIENCE)
+    return peak, threads
+
+
+def median_of_three(measure):
+    return tuple(statistics.median(figures) for figures in zip(*(measure() for _ in range(3))))
+
+
+def from_rehearsals(at_the_limits, padded_pictures):
+    """Screens built before one frame, at the limits, and a page whose pictures are padded."""
+    screens = subprocess.run([BUILD / "rehearse", "--list"], text=True, capture_output=True, check=True).stdout.split()
+    heavy = ["Book2_3", "Book3_4", "Abook1", "Sbook2", "AidBook1", "AidBook3"]
+    for label, chosen in (("six heavy", heavy), ("all", screens)):
+        commands = "".join(f"open {screen}\n" for screen in chosen) + "frame 0\nwait 1\n"
+        peak, threads = median_of_three(lambda: rehearsal_figures(at_the_limits, "Intro", commands))
+        print(f"{label} screens built before one frame, at the limits: peak {peak:.0f} MB, {threads:.0f} threads at once")
+    default = median_of_three(lambda: rehearsal_figures(BUILD / "assets", "Book2_3", "wait 1\n"))[0]
+    padded_peak = median_of_three(lambda: rehearsal_figures(padded_pictures, "Book2_3", "wait 1\n"))[0]
+    print(f"Book2_3: peak {default:.0f} MB, {padded_peak:.0f} MB with its pictures padded to 15.5 MB")
+
+
 sounds = tempfile.TemporaryDirectory()
 make_costliest_sounds(Path(sounds.name))
 at_the_limits = tempfile.TemporaryDirectory()
 make_set_at_the_limits(Path(at_the_limits.name))
 long_clips = tempfile.TemporaryDirectory()
 make_long_clips(Path(long_clips.name), Path(sounds.name))
+long_sounds = tempfile.TemporaryDirectory()
+make_long_sounds(Path(long_sounds.name), Path(at_the_limits.name))
+padded_pictures = tempfile.TemporaryDirectory()
+make_padded_pictures(Path(padded_pictures.name), "Book2_3", 15_500_000)
 
-# Four need a process of their own, so as not to be measured on top of the memory that others left behind.
-for selection in ("-memory|FirstTime|WorstPicture", "FirstTime", "WorstPicture", "memory.*theDefault",
-                  "memory.*atTheLimits"):
+# Most need a process of their own, so as not to be measured on top of the memory that others left behind.
+for selection in ("-memory|FirstTime|WorstPicture|AtTheLimits", "FirstTime", "WorstPicture", "AtTheLimits",
+                  "memory.*theDefault", "memory.*atTheLimits", "memory.*longSounds"):
     with Desktop() as own:
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0",
                      BOOK_COSTLIEST_SOUNDS=sounds.name, BOOK_LIMITS_SET=at_the_limits.name,
-                     BOOK_LONG_CLIPS=long_clips.name).wait(BENCHMARK_PATIENCE) != 0:
+                     BOOK_LONG_CLIPS=long_clips.name, BOOK_LONG_SOUNDS=long_sounds.name).wait(BENCHMARK_PATIENCE) != 0:
             sys.exit("a benchmark failed")
+from_rehearsals(at_the_limits.name, padded_pictures.name)
 from_outside()

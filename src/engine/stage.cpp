@@ -6,8 +6,10 @@
 namespace book {
 
 void Stage::present(std::unique_ptr<Scene> scene, Transition transition) {
+  const bool replacesAnother = requested_ != nullptr;
   requested_ = std::move(scene);
   requestedTransition_ = transition;
+  if (onRequest) onRequest(replacesAnother);
 }
 
 void Stage::pause() {

@@ -32,6 +32,8 @@ class Stage {
  public:
   // Told whenever a scene comes on stage.
   std::function<void(const Scene&, Transition)> onEntrance;
+  // Told whenever a scene is presented, and whether it takes the place of one that never came on.
+  std::function<void(bool replacesAnother)> onRequest;
 
   // The scene comes on once the timers and steps of a frame have advanced. Until then a later request
   // takes its place; a transition that is still playing then is cut short.

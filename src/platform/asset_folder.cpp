@@ -41,6 +41,13 @@ std::uintmax_t AssetFolder::checkedSize(const std::string& file) const {
   return size;
 }
 
+std::ifstream AssetFolder::open(const std::string& file) const {
+  checkedSize(file);
+  std::ifstream stream(root_ / file, std::ios::binary);
+  if (!stream) throw std::runtime_error("the file cannot be read");
+  return stream;
+}
+
 std::string AssetFolder::read(const std::string& file) const {
   std::string bytes(checkedSize(file), '\0');
   if (!std::ifstream(root_ / file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class AssetFolder {
 
   // Throws when the file is missing, unreadable, empty, too large, or a folder, a pipe or a device.
   std::string read(const std::string& file) const;
+  // The same, for those who read it in pieces. Safe on any thread.
+  std::ifstream open(const std::string& file) const;
 
  private:
   std::uintmax_t checkedSize(const std::string& file) const;  // throws as `read` does

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <sstream>
 
 #include "platform/jpeg_reader.h"
 #include "platform/png_reader.h"
@@ -18,7 +19,14 @@ std::span<Pixel> row(SDL_Surface& surface, int y) {
   return {static_cast<Pixel*>(start), static_cast<std::size_t>(surface.w)};
 }
 
-bool isPng(const std::string& bytes) { return bytes.starts_with("\x89PNG"); }
+// Leaves the file at its start.
+bool isPng(std::istream& file) {
+  std::string start(4, '\0');
+  file.read(start.data(), std::ssize(start));
+  file.clear();
+  file.seekg(0);
+  return start == "\x89PNG";
+}
 
 SurfaceHandle surfaceOf(Size size, Uint32 format) {
   return SurfaceHandle{required(
@@ -48,28 +56,40 @@ bool spreadEdgeColours(SDL_Surface& surface) {
 
 }  // namespace
 
-Size measurePicture(const std::string& bytes) {
+Size measurePicture(std::istream& file) {
   constexpr double longestSide = 16384;       // more than any renderer takes
   constexpr double mostPixels = 2048 * 2048;  // nearly twice the largest default picture; each costs time and memory
-  const Size size = isPng(bytes) ? measurePng(bytes) : measureJpeg(bytes);
+  const Size size = isPng(file) ? measurePng(file) : measureJpeg(file);
+  file.clear();
+  file.seekg(0);
   if (std::max(size.width, size.height) > longestSide || size.width * size.height > mostPixels) {
     throw std::runtime_error("the picture is too large");
   }
   return size;
 }
 
-Bitmap decodePicture(const std::string& bytes) {
-  const Size size = measurePicture(bytes);
-  if (isPng(bytes)) {
+Bitmap decodePicture(std::istream& file) {
+  const Size size = measurePicture(file);
+  if (isPng(file)) {
     Bitmap bitmap{surfaceOf(size, SDL_PIXELFORMAT_RGBA32)};
-    decodePng(bytes, *bitmap.pixels);
+    decodePng(file, *bitmap.pixels);
     bitmap.solid = spreadEdgeColours(*bitmap.pixels);
     return bitmap;
   }
   // Three bytes a pixel: a page's pictures can wait a while for the painter.
   Bitmap bitmap{surfaceOf(size, SDL_PIXELFORMAT_RGB24), true};
-  bitmap.doubtful = decodeJpeg(bytes, *bitmap.pixels);
+  bitmap.doubtful = decodeJpeg(file, *bitmap.pixels);
   return bitmap;
+}
+
+Size measurePicture(const std::string& bytes) {
+  std::istringstream file(bytes);
+  return measurePicture(file);
+}
+
+Bitmap decodePicture(const std::string& bytes) {
+  std::istringstream file(bytes);
+  return decodePicture(file);
 }
 
 }  // namespace book

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "engine/geometry.h"
@@ -14,8 +15,12 @@ struct Bitmap {
   bool doubtful = false;  // the file has a flaw that may or may not have spoilt them
 };
 
-// Both take the bytes of a PNG or JPEG file and throw when they are damaged. Measuring reads only the header;
-// decoding takes long, and may run on any thread.
+// Both read a PNG or JPEG file from its start, in pieces, and throw when it is damaged. Measuring reads up to the
+// header, and leaves the file at its start; decoding takes long, and may run on any thread.
+Size measurePicture(std::istream& file);
+Bitmap decodePicture(std::istream& file);
+
+// The same for a file already read.
 Size measurePicture(const std::string& bytes);
 Bitmap decodePicture(const std::string& bytes);
 

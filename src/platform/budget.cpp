@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace book {
@@ -16,13 +17,13 @@ std::size_t Budget::heldFor(unsigned long usedAfter) const {
   return bytes;
 }
 
-void Budget::hold(const void* thing, std::size_t bytes, std::function<void()> drop) {
+void Budget::hold(const void* thing, std::size_t bytes, std::function<bool()> drop) {
   if (const auto known = entries_.find(thing); known != entries_.end()) {
     held_ = held_ - known->second->bytes + bytes;
     known->second->bytes = bytes;
     known->second->drop = std::move(drop);
   } else {
-    byUse_.push_back({thing, bytes, ++clock_, std::move(drop)});
+    byUse_.push_back({thing, bytes, ++clock_, 0, std::move(drop)});
     entries_[thing] = std::prev(byUse_.end());
     held_ += bytes;
   }
@@ -32,9 +33,39 @@ void Budget::hold(const void* thing, std::size_t bytes, std::function<void()> dr
 void Budget::use(const void* thing) {
   const auto known = entries_.find(thing);
   if (known == entries_.end()) return;
-  known->second->lastUse = ++clock_;
+  Entry& entry = *known->second;
+  if (entry.lastUse <= lastEntrance()) entry.usedBefore = entry.lastUse;
+  entry.lastUse = ++clock_;
   byUse_.splice(byUse_.end(), byUse_, known->second);
 }
+
+void Budget::release(const void* thing) {
+  const auto known = entries_.find(thing);
+  if (known == entries_.end()) return;
+  held_ -= known->second->bytes;
+  byUse_.erase(known->second);
+  entries_.erase(known);
+}
+
+bool Budget::needed(const void* thing) const {
+  const auto known = entries_.find(thing);
+  return known != entries_.end() && known->second->lastUse > usedSince();
+}
+
+// What the replaced screen used alone goes back to its use before, and to its place among the others.
+void Budget::request(bool replacesAnother) {
+  if (replacesAnother) {
+    for (Entry& entry : byUse_) {
+      if (entry.lastUse > requestedFrom_ && entry.lastUse <= requested_) entry.lastUse = entry.usedBefore;
+    }
+    byUse_.sort([](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+  }
+  requestedFrom_ = std::max(requested_, lastEntrance());
+  requested_ = clock_;
+  trim();
+}
+
+unsigned long Budget::lastEntrance() const { return entrances_.empty() ? 0 : entrances_.back(); }
 
 void Budget::enter(bool withTransition) {
   entrances_.push_back(clock_);
@@ -59,12 +90,14 @@ void Budget::trim() {
       ++entry;
       continue;
     }
-    const std::function<void()> drop = std::move(entry->drop);
+    if (!entry->drop()) {
+      ++entry;
+      continue;
+    }
     held_ -= entry->bytes;
     entries_.erase(entry->thing);
     entry = byUse_.erase(entry);
     ++dropped_;
-    drop();
   }
 }
 

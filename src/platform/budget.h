@@ -31,11 +31,20 @@ class Budget {
   unsigned long uses() const { return clock_; }
   std::size_t heldFor(unsigned long usedAfter) const;
 
-  // Counts the bytes held for a thing, new ones as used now, or in place of what was counted for it before; `drop`
-  // lets them go, and is called by the budget alone. A thing of no bytes is never dropped.
-  void hold(const void* thing, std::size_t bytes, std::function<void()> drop);
+  // Counts the bytes held for a thing, new ones as used now, or in place of what was counted for it before. `drop`
+  // lets them go and says true, or says false while they cannot go, as a sound that plays; the budget alone calls
+  // it. A thing of no bytes is never dropped.
+  void hold(const void* thing, std::size_t bytes, std::function<bool()> drop);
   bool holds(const void* thing) const { return entries_.contains(thing); }
   void use(const void* thing);
+  // Forgets a thing whose holder let its bytes go by itself.
+  void release(const void* thing);
+  // Used by a screen on stage, or by the one that comes on next.
+  bool needed(const void* thing) const;
+
+  // A screen is built and asks to come on. One that asked before it in the same frame never comes on, so what only
+  // it used is no longer in use.
+  void request(bool replacesAnother);
 
   // A screen comes on stage. Until `transitionEnded`, the one before it stays on.
   void enter(bool withTransition);
@@ -46,10 +55,12 @@ class Budget {
     const void* thing;
     std::size_t bytes;
     unsigned long lastUse;
-    std::function<void()> drop;
+    unsigned long usedBefore;  // the last use before the last entrance: screens built since may never come on
+    std::function<bool()> drop;
   };
 
   unsigned long usedSince() const;  // what was used after this is in use
+  unsigned long lastEntrance() const;
   void trim();
 
   std::size_t limit_;
@@ -58,7 +69,9 @@ class Budget {
   unsigned long clock_ = 0;              // counts uses
   std::deque<unsigned long> entrances_;  // the clock at the last three entrances
   int onStage_ = 1;
-  std::list<Entry> byUse_;  // least recently used first
+  unsigned long requested_ = 0;      // the clock at the last request
+  unsigned long requestedFrom_ = 0;  // the uses of the screen last requested are those after this, up to `requested_`
+  std::list<Entry> byUse_;           // least recently used first
   std::unordered_map<const void*, std::list<Entry>::iterator> entries_;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <istream>
+#include <vector>
 
 // These need <cstdio> first.
 #include <jerror.h>
@@ -18,7 +20,7 @@ constexpr int mostScans = 32;
 
 class Decoder {
  public:
-  explicit Decoder(const std::string& bytes) : bytes_(bytes) {
+  explicit Decoder(std::istream& file) : file_(file) {
     jpeg_.err = jpeg_std_error(&errors_);
     jpeg_.client_data = this;
     errors_.error_exit = fail;
@@ -35,7 +37,12 @@ class Decoder {
     if (setjmp(onFailure_) != 0) throw std::runtime_error(reason_);
     jpeg_create_decompress(&jpeg_);
     jpeg_.progress = &progress_;
-    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
+    source_.init_source = [](j_decompress_ptr) {};
+    source_.fill_input_buffer = fill;
+    source_.skip_input_data = skip;
+    source_.resync_to_restart = jpeg_resync_to_restart;
+    source_.term_source = [](j_decompress_ptr) {};
+    jpeg_.src = &source_;
     jpeg_read_header(&jpeg_, TRUE);
     refuseWhatTheBookCannotShow();
     rest(jpeg_);
@@ -68,6 +75,36 @@ class Decoder {
     std::longjmp(self.onFailure_, 1);
   }
 
+  // In pieces, so that a file padded with comments or a thumbnail is never held whole.
+  static boolean fill(j_decompress_ptr jpeg) {
+    Decoder& self = *static_cast<Decoder*>(jpeg->client_data);
+    self.file_.read(reinterpret_cast<char*>(self.buffer_.data()), std::ssize(self.buffer_));
+    auto length = static_cast<std::size_t>(self.file_.gcount());
+    if (length == 0) {
+      // As the library's own sources do: the warning fails the picture, and the marker ends it.
+      WARNMS(jpeg, JWRN_JPEG_EOF);
+      self.buffer_[0] = 0xFF;
+      self.buffer_[1] = JPEG_EOI;
+      length = 2;
+    }
+    self.source_.next_input_byte = self.buffer_.data();
+    self.source_.bytes_in_buffer = length;
+    return TRUE;
+  }
+
+  static void skip(j_decompress_ptr jpeg, long count) {
+    Decoder& self = *static_cast<Decoder*>(jpeg->client_data);
+    if (count <= 0) return;
+    const auto skipped = static_cast<std::size_t>(count);
+    if (skipped <= self.source_.bytes_in_buffer) {
+      self.source_.next_input_byte += skipped;
+      self.source_.bytes_in_buffer -= skipped;
+      return;
+    }
+    self.file_.seekg(static_cast<std::streamoff>(skipped - self.source_.bytes_in_buffer), std::ios::cur);
+    self.source_.bytes_in_buffer = 0;
+  }
+
   // After any warning but these, the library would go on with pixels that it makes up.
   static void judge(j_common_ptr jpeg, int level) {
     const int code = jpeg->err->msg_code;
@@ -78,7 +115,9 @@ class Decoder {
     }
   }
 
-  std::string_view bytes_;
+  std::istream& file_;
+  std::vector<JOCTET> buffer_ = std::vector<JOCTET>(std::size_t{64} << 10);
+  jpeg_source_mgr source_{};
   jpeg_decompress_struct jpeg_{};
   jpeg_error_mgr errors_{};
   jpeg_progress_mgr progress_{};
@@ -88,17 +127,17 @@ class Decoder {
 
 }  // namespace
 
-Size measureJpeg(const std::string& bytes) {
+Size measureJpeg(std::istream& file) {
   Size size;
-  Decoder(bytes).read([&size](const jpeg_decompress_struct& jpeg) {
+  Decoder(file).read([&size](const jpeg_decompress_struct& jpeg) {
     size = {static_cast<double>(jpeg.image_width), static_cast<double>(jpeg.image_height)};
   });
   return size;
 }
 
-bool decodeJpeg(const std::string& bytes, SDL_Surface& surface) {
+bool decodeJpeg(std::istream& file, SDL_Surface& surface) {
   bool leftOver = false;
-  Decoder(bytes).read([&](jpeg_decompress_struct& jpeg) {
+  Decoder(file).read([&](jpeg_decompress_struct& jpeg) {
     const long inHeader = jpeg.err->num_warnings;
     jpeg.out_color_space = JCS_RGB;
     jpeg_start_decompress(&jpeg);

@@ -1,6 +1,5 @@
 #include "platform/mixer.h"
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -24,10 +23,12 @@ constexpr double longestTune = 120;
 
 int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-// Decoded and converted on a thread of their own.
-Samples samplesOf(const std::string& bytes) {
-  const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
-  const DecodedMp3 sound = decodeMp3(bytes, longestEffect);
+// The bytes that a preloaded sound is counted for until it is decoded: the longest effect, converted.
+constexpr auto longestSamples = static_cast<std::size_t>(longestEffect * sampleRate * stereo * sizeof(Sint16));
+
+// Read, decoded and converted by a worker, or by the frame that first plays it.
+Samples samplesOf(const AssetFolder& assets, const std::string& file) {
+  const DecodedMp3 sound = decodeMp3(assets.read(file), longestEffect);
   const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
       required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sound.channels), static_cast<int>(sound.rate),
                                   AUDIO_S16SYS, stereo, sampleRate),
@@ -42,6 +43,14 @@ Samples samplesOf(const std::string& bytes) {
       static_cast<Uint32>(size)};
   SDL_AudioStreamGet(converter.get(), converted.bytes.get(), size);
   return converted;
+}
+
+// Freeing a chunk or a tune would halt it.
+bool plays(const Mix_Chunk* chunk) {
+  for (int channel = 0; channel < effectChannels; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+  }
+  return false;
 }
 
 // A chunk that frees the samples with itself.
@@ -66,7 +75,8 @@ Mixer::Device::Device()
   Mix_AllocateChannels(effectChannels);
 }
 
-Mixer::Mixer(const AssetFolder& assets, Budget& budget, Log& log) : assets_(assets), budget_(budget), log_(log) {
+Mixer::Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
+    : assets_(assets), budget_(budget), workers_(workers), log_(log) {
   try {
     device_ = std::make_unique<Device>();
   } catch (const SdlError& error) {
@@ -77,7 +87,8 @@ Mixer::Mixer(const AssetFolder& assets, Budget& budget, Log& log) : assets_(asse
 void Mixer::playMusic(const std::string& file, bool loop) {
   if (!device_) return;
   Mix_HaltMusic();
-  if (Mix_Music* music = tune(file)) Mix_PlayMusic(music, loop ? endlessly : 1);
+  playing_ = tune(file);
+  if (playing_ != nullptr) Mix_PlayMusic(playing_, loop ? endlessly : 1);
 }
 
 void Mixer::setMusicVolume(double volume) {
@@ -124,7 +135,12 @@ Mix_Music* Mixer::tune(const std::string& file) {
     try {
       tune.bytes = decodeMp3(assets_.read(file), longestTune).wav;
       tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
-      budget_.hold(&tune, tune.bytes.size(), [this, file] { tunes_.erase(file); });
+      budget_.hold(&tune, tune.bytes.size(), [this, file] {
+        const auto known = tunes_.find(file);
+        if (Mix_PlayingMusic() != 0 && known->second.music.get() == playing_) return false;
+        tunes_.erase(known);
+        return true;
+      });
     } catch (const std::exception& error) {
       std::string().swap(tune.bytes);  // a refused tune keeps no samples
       reportUnusable(file, error);
@@ -134,20 +150,38 @@ Mix_Music* Mixer::tune(const std::string& file) {
   return tune.music.get();
 }
 
-// A preloaded sound decodes beside the others of its page, and is waited for when it is first played.
+// A preloaded sound decodes beside the others of its page, and is waited for when it is first played. It is
+// counted from the start for as long as it may be, and as long as it is once decoded.
 Mixer::Effect& Mixer::startDecoding(const std::string& file) {
   collectPreloaded();
   const auto [entry, isNew] = effects_.try_emplace(file);
   Effect& effect = entry->second;
   if (isNew) {
-    try {
-      effect.decoding = std::async(std::launch::async, samplesOf, assets_.read(file));
-    } catch (const std::exception& error) {
-      reportUnusable(file, error);
-    }
+    budget_.hold(&effect, longestSamples, [this, file] { return letGo(file); });
+    effect.decoding = workers_.add([&assets = assets_, file] { return samplesOf(assets, file); });
   }
   budget_.use(&effect);
   return effect;
+}
+
+bool Mixer::letGo(const std::string& file) {
+  const auto known = effects_.find(file);
+  if (plays(known->second.chunk.get())) return false;
+  if (known->second.decoding.valid()) workers_.drop(known->second.decoding);
+  effects_.erase(known);
+  return true;
+}
+
+void Mixer::dropUnneeded() {
+  for (auto entry = effects_.begin(); entry != effects_.end();) {
+    Effect& effect = entry->second;
+    if (!effect.decoding.valid() || budget_.needed(&effect) || !workers_.drop(effect.decoding)) {
+      ++entry;
+      continue;
+    }
+    budget_.release(&effect);
+    entry = effects_.erase(entry);
+  }
 }
 
 Mix_Chunk* Mixer::effect(const std::string& file) {
@@ -158,21 +192,24 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
 
 void Mixer::finishDecoding(const std::string& file, Effect& effect) {
   try {
-    effect.chunk.reset(chunkOf(effect.decoding.get()));
-    budget_.hold(&effect, effect.chunk->alen, [this, file] { effects_.erase(file); });
+    effect.chunk.reset(chunkOf(workers_.finish(effect.decoding)));
+    budget_.hold(&effect, effect.chunk->alen, [this, file] { return letGo(file); });
   } catch (const std::exception& error) {
+    budget_.hold(&effect, 0, {});  // keeps no bytes, and is not tried again
     reportUnusable(file, error);
   }
 }
 
-// Those not yet played are counted once they are ready. The budget lets go of none of them meanwhile.
+// Those not yet played are counted as they are once they are ready.
 void Mixer::collectPreloaded() {
-  std::vector<std::pair<const std::string*, Effect*>> ready;
-  for (auto& [file, effect] : effects_) {
-    if (effect.decoding.valid() && effect.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-      ready.emplace_back(&file, &effect);
+  std::vector<std::string> ready;
+  for (const auto& [file, effect] : effects_) {
+    if (effect.decoding.valid() && effect.decoding.ready()) ready.push_back(file);
   }
-  for (const auto& [file, effect] : ready) finishDecoding(*file, *effect);
+  // Found again by name: counting one may make the budget let go of another.
+  for (const std::string& file : ready) {
+    if (const auto known = effects_.find(file); known != effects_.end()) finishDecoding(file, known->second);
+  }
 }
 
 void Mixer::reportUnusable(const std::string& file, const std::exception& error) {

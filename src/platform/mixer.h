@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +10,7 @@
 #include "platform/asset_folder.h"
 #include "platform/budget.h"
 #include "platform/sdl.h"
+#include "platform/workers.h"
 
 namespace book {
 
@@ -21,11 +21,11 @@ struct Samples {
 };
 
 // Plays through the sound device, or silently when there is none. A sound is decoded whole when it is first
-// needed, or on a thread of its own when it is preloaded, and stays loaded until the budget lets it go; one that
-// cannot be loaded is logged once and is not heard.
+// needed, or by a worker when it is preloaded, and stays loaded until the budget lets it go, which it never does
+// while the sound plays; one that cannot be loaded is logged once and is not heard.
 class Mixer final : public Audio {
  public:
-  Mixer(const AssetFolder& assets, Budget& budget, Log& log);
+  Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log);
 
   void playMusic(const std::string& file, bool loop) override;
   void setMusicVolume(double volume) override;
@@ -38,6 +38,9 @@ class Mixer final : public Audio {
   // Holds and releases everything that is playing.
   void pause();
   void resume();
+
+  // Drops the preloading that waits for a worker, of sounds that no screen on stage or coming on needs.
+  void dropUnneeded();
 
  private:
   struct Device {
@@ -53,7 +56,7 @@ class Mixer final : public Audio {
 
   struct Effect {
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
-    std::future<Samples> decoding;  // until it is first played, or found decoded
+    Workers::Job<Samples> decoding;  // until it is first played, or found decoded
   };
 
   Mix_Music* tune(const std::string& file);
@@ -61,15 +64,18 @@ class Mixer final : public Audio {
   Mix_Chunk* effect(const std::string& file);
   void finishDecoding(const std::string& file, Effect& effect);
   void collectPreloaded();
+  bool letGo(const std::string& file);  // unless it plays
   void reportUnusable(const std::string& file, const std::exception& error);
 
   const AssetFolder& assets_;
   Budget& budget_;
+  Workers& workers_;
   Log& log_;
   std::unique_ptr<Device> device_;  // closed after the sounds below are freed
   std::unordered_map<std::string, Tune> tunes_;
   std::unordered_map<std::string, Effect> effects_;
   std::unordered_set<std::string> reported_;
+  Mix_Music* playing_ = nullptr;  // the tune last started
 };
 
 }  // namespace book

@@ -3,14 +3,6 @@
 #include <utility>
 
 namespace book {
-namespace {
-
-Bitmap decodeOnOwnThread(const std::string& bytes) {
-  const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
-  return decodePicture(bytes);
-}
-
-}  // namespace
 
 std::size_t bytesOf(Size picture) {
   constexpr std::size_t bytesPerPixel = 4;  // as renderers keep pictures with or without alpha
@@ -26,28 +18,46 @@ const Image& PictureStore::load(const std::string& file) {
   return image;
 }
 
-// Counted from the start, so that room is made before the pixels take it.
+// Counted from the start, so that room is made before the pixels take it. Measuring reads the file up to its
+// header; the worker reads it again, in pieces, when it takes the job.
 void PictureStore::decode(Image& image) {
   try {
-    std::string bytes = assets_.read(image.file);
-    image.size = measurePicture(bytes);
-    budget_.hold(&image, bytesOf(image.size), [this, &image] { decoded_.erase(&image); });
-    decoding_.emplace_back(&image, std::async(std::launch::async, decodeOnOwnThread, std::move(bytes)));
+    std::ifstream file = assets_.open(image.file);
+    image.size = measurePicture(file);
+    budget_.hold(&image, bytesOf(image.size), [this, &image] {
+      decoded_.erase(&image);
+      return true;
+    });
+    decoding_.emplace_back(&image, workers_.add([&assets = assets_, name = image.file] {
+      std::ifstream pixels = assets.open(name);
+      return decodePicture(pixels);
+    }));
   } catch (const std::exception& error) {
     giveUp(image, error);
   }
 }
 
 void PictureStore::finishLoading() {
-  for (auto& [image, bitmap] : std::exchange(decoding_, {})) {
+  for (auto& [image, job] : std::exchange(decoding_, {})) {
+    // One that the budget let go meanwhile is decoded again when it is next loaded.
+    if (!budget_.holds(image) && workers_.drop(job)) continue;
     try {
-      Bitmap pixels = bitmap.get();
+      Bitmap pixels = workers_.finish(job);
       if (pixels.doubtful) warnOnce(*image, "picture " + image->file + ": stray bytes; it may be damaged");
       if (budget_.holds(image)) decoded_.insert_or_assign(image, std::move(pixels));
     } catch (const std::exception& error) {
       giveUp(*image, error);
     }
   }
+}
+
+void PictureStore::dropUnneeded() {
+  std::erase_if(decoding_, [this](auto& waiting) {
+    auto& [image, job] = waiting;
+    if (budget_.needed(image) || !workers_.drop(job)) return false;
+    budget_.release(image);
+    return true;
+  });
 }
 
 // The picture keeps no bytes, and is not tried again.

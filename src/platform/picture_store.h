@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -10,19 +9,24 @@
 #include "platform/asset_folder.h"
 #include "platform/bitmap.h"
 #include "platform/budget.h"
+#include "platform/workers.h"
 
 namespace book {
 
 // Loads each picture once, and again if the budget let its pixels go. One that cannot be loaded is logged once
-// and has no size. A page needs only the sizes to be built, so its pictures are decoded side by side meanwhile.
+// and has no size. A page needs only the sizes to be built, so its pictures are decoded by the workers meanwhile.
 class PictureStore final : public Pictures {
  public:
-  PictureStore(const AssetFolder& assets, Budget& budget, Log& log) : assets_(assets), budget_(budget), log_(log) {}
+  PictureStore(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
+      : assets_(assets), budget_(budget), workers_(workers), log_(log) {}
 
   const Image& load(const std::string& file) override;
 
   // Waits for all decoding. Comes before a frame is described, so that no damaged picture is listed.
   void finishLoading();
+
+  // Drops the decoding that waits for a worker, of pictures that no screen on stage or coming on needs.
+  void dropUnneeded();
 
   // Pixels wait here until the painter takes them and keeps them as a texture.
   std::unordered_map<const Image*, Bitmap>& decoded() { return decoded_; }
@@ -35,9 +39,10 @@ class PictureStore final : public Pictures {
 
   const AssetFolder& assets_;
   Budget& budget_;
+  Workers& workers_;
   Log& log_;
   std::unordered_map<std::string, Image> images_;
-  std::vector<std::pair<Image*, std::future<Bitmap>>> decoding_;
+  std::vector<std::pair<Image*, Workers::Job<Bitmap>>> decoding_;
   std::unordered_map<const Image*, Bitmap> decoded_;
   std::unordered_set<std::string> reported_;  // files, so that one decoded again says nothing new
 };

@@ -8,7 +8,7 @@ namespace {
 
 class Decoder {
  public:
-  explicit Decoder(const std::string& bytes) : unread_(bytes) {}
+  explicit Decoder(std::istream& file) : file_(file) {}
   ~Decoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -29,9 +29,9 @@ class Decoder {
 
  private:
   static void feed(png_structp png, png_bytep into, std::size_t length) {
-    std::string_view& unread = static_cast<Decoder*>(png_get_io_ptr(png))->unread_;
-    if (length > unread.size()) png_error(png, "the file is cut short");
-    unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), length));
+    std::istream& file = static_cast<Decoder*>(png_get_io_ptr(png))->file_;
+    if (!file.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(length)))
+      png_error(png, "the file is cut short");
   }
 
   static void fail(png_structp png, const char* reason) {
@@ -41,7 +41,7 @@ class Decoder {
 
   static void ignoreWarning(png_structp, const char*) {}
 
-  std::string_view unread_;
+  std::istream& file_;
   std::string reason_;
   png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignoreWarning);
   png_infop info_ = png_create_info_struct(png_);
@@ -49,16 +49,16 @@ class Decoder {
 
 }  // namespace
 
-Size measurePng(const std::string& bytes) {
+Size measurePng(std::istream& file) {
   Size size;
-  Decoder(bytes).read([&size](png_structp png, png_infop info) {
+  Decoder(file).read([&size](png_structp png, png_infop info) {
     size = {static_cast<double>(png_get_image_width(png, info)), static_cast<double>(png_get_image_height(png, info))};
   });
   return size;
 }
 
-void decodePng(const std::string& bytes, SDL_Surface& surface) {
-  Decoder(bytes).read([&surface](png_structp png, png_infop) {
+void decodePng(std::istream& file, SDL_Surface& surface) {
+  Decoder(file).read([&surface](png_structp png, png_infop) {
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);

@@ -13,16 +13,18 @@ constexpr Seconds longestFrame = 2;
 
 Shell::Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log)
     : assets_(std::move(assets)),
+      workers_(log),
       font_(assets_, everyText()),
-      pictures_(assets_, budget_, log),
+      pictures_(assets_, budget_, workers_, log),
       window_(pictures_, font_, log),
-      mixer_(assets_, budget_, log),
+      mixer_(assets_, budget_, workers_, log),
       settings_(std::move(settingsFile), log),
       application_(startApplication(log)) {
   stage_.onEntrance = [this](const Scene&, Transition) {
     sceneIsNew_ = true;
     budget_.enter(stage_.transitionPlays());
   };
+  stage_.onRequest = [this](bool replacesAnother) { request(replacesAnother); };
   if (!application_->onLaunch(window_)) throw std::runtime_error("the application did not launch");
 }
 
@@ -56,6 +58,15 @@ bool Shell::runFrame(Seconds delta) {
   pictures_.finishLoading();
   stage_.describe(frame_);
   return window_.show(frame_);
+}
+
+// A screen that is replaced before it comes on stage pins nothing, and what waits to be decoded for it alone is
+// dropped.
+void Shell::request(bool replacesAnother) {
+  budget_.request(replacesAnother);
+  if (!replacesAnother) return;
+  pictures_.dropUnneeded();
+  mixer_.dropUnneeded();
 }
 
 void Shell::handle(const SDL_Event& event) {

@@ -24,6 +24,7 @@ class Shell {
   const Budget& budget() const { return budget_; }
 
  private:
+  void request(bool replacesAnother);
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
   void handleFinger(const SDL_TouchFingerEvent& event);
@@ -31,6 +32,7 @@ class Shell {
 
   AssetFolder assets_;
   Budget budget_;
+  Workers workers_;
   Font font_;
   PictureStore pictures_;
   Window window_;

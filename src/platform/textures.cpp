@@ -34,8 +34,10 @@ const Texture& Textures::of(const Image& image) {
     texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
     if (!texture.handle) log_.warn(SdlError("cannot show " + image.file).what());
     // One that cannot be shown keeps no bytes, and is not tried again.
-    pictures_.budget().hold(&image, texture.handle ? bytesOf(image.size) : 0,
-                            [this, &image] { images_.erase(&image); });
+    pictures_.budget().hold(&image, texture.handle ? bytesOf(image.size) : 0, [this, &image] {
+      images_.erase(&image);
+      return true;
+    });
   }
   return texture;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "blocks/page_exit.h"
 #include "rehearse/rehearsal.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
@@ -42,7 +43,7 @@ TEST(Budget, PastItTheBookLetsGoOfWhatNoScreenOnStageUsesAndBringsItBackRight) {
   ASSERT_EQ(first.soundLengths.size(), 2);
 
   for (const char* screen : {"Main1", "Help_page"}) {
-    rehearsal.open(findScreen(screen));
+    PageExit{findScreen(screen)}();  // which stops the sounds that play
     rehearsal.wait(1);
   }
   EXPECT_FALSE(rehearsal.budget().holds(background));
@@ -82,7 +83,7 @@ TEST(Budget, KeepsWhatTheScreensOnStageUseThroughACutATransitionAndATransitionCu
       return screens;
     };
     for (std::size_t screen = 0; screen < pictures.size(); ++screen) {
-      budget.hold(&pictures[screen], 100, [] {});
+      budget.hold(&pictures[screen], 100, [] { return true; });
       budget.enter(test.withTransition[screen]);
     }
     EXPECT_EQ(kept(), test.onStage);
@@ -90,6 +91,23 @@ TEST(Budget, KeepsWhatTheScreensOnStageUseThroughACutATransitionAndATransitionCu
     budget.transitionEnded();
     EXPECT_EQ(kept(), std::set<int>{2});
   }
+}
+
+// As taps queued during a slow frame, or two fingers, do.
+TEST(Budget, ScreensReplacedBeforeTheyComeOnStagePinNothingAndTheirWaitingDecodingIsDropped) {
+  RecordedLog recorded;
+  const auto heldAfter = [&](std::vector<const char*> screens) {
+    Rehearsal rehearsal(
+        AssetFolder(), std::nullopt, recorded.log, [](const Event&) {}, 1);
+    for (const char* screen : screens) rehearsal.stage().present(findScreen(screen)());
+    rehearsal.runFrame(0);
+    EXPECT_EQ(rehearsal.workers().waiting(), 0U);
+    return rehearsal.budget().held();
+  };
+  const std::size_t alone = heldAfter({"Main1"});
+  EXPECT_GT(alone, 0U);
+  EXPECT_EQ(heldAfter({"Book2_3", "Book3_4", "AidBook1", "Abook1", "Main1"}), alone);
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 
 TEST(Budget, ADamagedPictureThatIsLetGoAndLoadedAgainAndAgainIsReportedOnce) {
@@ -103,7 +121,8 @@ TEST(Budget, ADamagedPictureThatIsLetGoAndLoadedAgainAndAgainIsReportedOnce) {
   const AssetFolder assets(folder.path());
   RecordedLog recorded;
   Budget budget(1);
-  PictureStore pictures(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  PictureStore pictures(assets, budget, workers, recorded.log);
   const auto screenShowing = [&](const char* file) {
     pictures.load(file);
     pictures.finishLoading();

@@ -46,7 +46,8 @@ TEST(Font, TextsThatCannotBeSetAreReportedOnceNamingTheFontAndTakeNoMemory) {
   const AssetFolder assets;
   const Font font(assets, everyText());
   Budget budget;
-  PictureStore pictures(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  PictureStore pictures(assets, budget, workers, recorded.log);
   const SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
   const RendererHandle renderer{SDL_CreateSoftwareRenderer(canvas.get())};
   Textures textures(*renderer, pictures, font, recorded.log);

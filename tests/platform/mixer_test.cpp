@@ -22,7 +22,8 @@ TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
   const AssetFolder assets;
   RecordedLog recorded;
   Budget budget;
-  Mixer mixer(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
   mixer.playMusic(tune, true);
   for (int i = 0; i < 20; ++i) mixer.playEffect(thunder, true);
   mixer.setEffectsVolume(0.5);
@@ -46,7 +47,8 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
   const AssetFolder assets(folder.path());
   RecordedLog recorded;
   Budget budget;
-  Mixer mixer(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
   for (const char* file : {"missing.mp3", "empty.mp3", "words.mp3"}) {
     mixer.preload(file);
     mixer.playEffect(file, true);
@@ -65,7 +67,8 @@ TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   ASSERT_EQ(decodeMp3(sounds.read("stereo_48k.mp3"), 30).channels, 2);
   RecordedLog recorded;
   Budget budget;
-  Mixer mixer(sounds, budget, recorded.log);
+  Workers workers(recorded.log);
+  Mixer mixer(sounds, budget, workers, recorded.log);
   const std::vector<std::string> files{"wing.mp3", "free_format.mp3", "low_rate.mp3", "stereo_48k.mp3"};
   for (const std::string& file : files) {
     mixer.playEffect(file, false);
@@ -78,12 +81,38 @@ TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 
+TEST(Mixer, TheBudgetNeverLetsGoOfATuneOrClipThatPlays) {
+  useAudioDriver("dummy");
+  const AssetFolder assets;
+  RecordedLog recorded;
+  Budget budget(1);
+  Workers workers(recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
+  // Past the budget, which lets go of all that the screens on stage do not use.
+  const auto passThreeScreens = [&] {
+    for (int screen = 0; screen < 3; ++screen) budget.enter(false);
+  };
+  mixer.playMusic(tune, true);
+  mixer.playEffect(thunder, true);
+  passThreeScreens();
+  mixer.playEffect("bgm/effect/wing.mp3", false);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+
+  mixer.stopMusic();
+  mixer.stopEffects();
+  passThreeScreens();
+  EXPECT_EQ(budget.held(), 0U);
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {
   useAudioDriver("none-such");
   const AssetFolder assets;
   RecordedLog recorded;
   Budget budget;
-  Mixer mixer(assets, budget, recorded.log);
+  Workers workers(recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
   mixer.playMusic(tune, false);
   mixer.playEffect(thunder, false);
   mixer.setEffectsVolume(1);

@@ -15,7 +15,8 @@ struct Canvas {
   AssetFolder assets;
   Font font{assets, everyText()};
   Budget budget;
-  PictureStore pictures{assets, budget, recorded.log};
+  Workers workers{recorded.log};
+  PictureStore pictures{assets, budget, workers, recorded.log};
   SurfaceHandle surface;
   RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter{*renderer, pictures, font, recorded.log};

@@ -8,10 +8,10 @@ namespace book {
 namespace {
 
 // Sounds are really loaded, so that a bad file shows, but they play into nothing.
-Mixer unheardMixer(const AssetFolder& assets, Budget& budget, Log& log) {
+Mixer unheardMixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody here would read the quit event of an interrupt
-  return {assets, budget, log};
+  return {assets, budget, workers, log};
 }
 
 SDL_Surface* makeCanvas() {
@@ -41,9 +41,10 @@ Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> se
     : sink_(std::move(sink)),
       assets_(std::move(assets)),
       budget_(keptBytes),
+      workers_(log),
       font_(assets_, everyText()),
-      pictures_(assets_, budget_, log),
-      mixer_(unheardMixer(assets_, budget_, log)),
+      pictures_(assets_, budget_, workers_, log),
+      mixer_(unheardMixer(assets_, budget_, workers_, log)),
       settings_(std::move(settingsFile), log),
       canvas_(makeCanvas()),
       renderer_(required(SDL_CreateSoftwareRenderer(canvas_.get()), "no renderer")),
@@ -53,6 +54,13 @@ Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> se
     budget_.enter(stage_.transitionPlays());
     report("screen",
            {{"name", scene.name()}, {"transition", nameOf(transition.kind)}, {"duration", transition.duration}});
+  };
+  // As the shell does.
+  stage_.onRequest = [this](bool replacesAnother) {
+    budget_.request(replacesAnother);
+    if (!replacesAnother) return;
+    pictures_.dropUnneeded();
+    mixer_.dropUnneeded();
   };
 }
 

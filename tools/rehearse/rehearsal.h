@@ -29,6 +29,7 @@ class Rehearsal final : private Audio, private Settings {
   Application& application() { return *application_; }
   Seconds now() const { return now_; }
   const Budget& budget() const { return budget_; }
+  const Workers& workers() const { return workers_; }
 
   Frame frame();
   SDL_Surface& paint();  // the current frame at the design size, valid until the next call
@@ -49,6 +50,7 @@ class Rehearsal final : private Audio, private Settings {
   EventSink sink_;
   AssetFolder assets_;
   Budget budget_;
+  Workers workers_;
   Font font_;
   PictureStore pictures_;
   Mixer mixer_;

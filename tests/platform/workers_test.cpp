@@ -1,0 +1,48 @@
+#include "platform/workers.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/mixer.h"
+#include "platform/picture_store.h"
+#include "support/recorded_log.h"
+
+namespace book {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// As under a limit of threads or of address space.
+std::thread refuseToStart(const std::function<void()>&) {
+  throw std::system_error(EAGAIN, std::generic_category(), "pthread_create");
+}
+
+TEST(Workers, WhenNoWorkerCanStartPicturesAndSoundsAreDecodedInTheFrameThatNeedsThemAndNoFileIsBlamed) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const AssetFolder assets;
+  RecordedLog recorded;
+  Budget budget;
+  Workers workers(recorded.log, Workers::chosenCount(), refuseToStart);
+  PictureStore pictures(assets, budget, workers, recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
+
+  const Image& background = pictures.load("en3/e3_4/e_bg.jpg");
+  const Image& button = pictures.load("btn/danger2.png");
+  mixer.preload("bgm/effect/wing.mp3");
+  pictures.finishLoading();
+  for (const Image* image : {&background, &button}) {
+    ASSERT_TRUE(pictures.decoded().contains(image)) << image->file;
+    EXPECT_EQ(pictures.decoded().at(image).pixels->w, static_cast<int>(image->size.width)) << image->file;
+  }
+  mixer.playEffect("bgm/effect/wing.mp3", false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  mixer.stopEffects();
+  EXPECT_EQ(workers.started(), 0U);
+  EXPECT_THAT(recorded.warnings(), ElementsAre(HasSubstr("cannot start a thread to decode on")));
+}
+
+}  // namespace
+}  // namespace book
