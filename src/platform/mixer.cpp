@@ -1,5 +1,6 @@
 #include "platform/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,10 +35,17 @@ Samples samplesOf(const AssetFolder& assets, const std::string& file) {
                                   AUDIO_S16SYS, stereo, sampleRate),
                "cannot convert")};
   const std::string_view samples = sound.samples();
+  // The resampler holds its last samples back even when flushed, so a tenth of a second of silence goes in after the
+  // sound, and only the sound's own length comes out.
+  const std::string silence(static_cast<std::size_t>(sound.rate / 10 * sound.channels) * sizeof(Sint16), '\0');
   if (SDL_AudioStreamPut(converter.get(), samples.data(), static_cast<int>(samples.size())) != 0 ||
+      SDL_AudioStreamPut(converter.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
       SDL_AudioStreamFlush(converter.get()) != 0)
     throw SdlError("cannot convert");
-  const int size = SDL_AudioStreamAvailable(converter.get());
+  const std::size_t frames = samples.size() / (static_cast<std::size_t>(sound.channels) * sizeof(Sint16));
+  const auto rate = static_cast<std::size_t>(sound.rate);
+  const auto size = std::min(SDL_AudioStreamAvailable(converter.get()),
+                             static_cast<int>((frames * sampleRate + rate / 2) / rate * stereo * sizeof(Sint16)));
   Samples converted{
       Handle<Uint8, SDL_free>{static_cast<Uint8*>(required(SDL_malloc(static_cast<std::size_t>(size)), "no memory"))},
       static_cast<Uint32>(size)};

@@ -78,6 +78,13 @@ TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   ASSERT_EQ(Mix_Playing(-1), 4);
   const auto seconds = [](int channel) { return Mix_GetChunk(channel)->alen / 4.0 / 44100; };
   for (int channel = 1; channel < 4; ++channel) EXPECT_NEAR(seconds(channel), seconds(0), 0.06) << files[channel];
+  // Converted to the device's rate, each lasts as long as its own samples, to its last one.
+  for (int channel = 0; channel < 4; ++channel) {
+    const DecodedMp3 decoded = decodeMp3(sounds.read(files[static_cast<std::size_t>(channel)]), 30);
+    const double own =
+        static_cast<double>(decoded.samples().size()) / 2 / decoded.channels / static_cast<double>(decoded.rate);
+    EXPECT_NEAR(seconds(channel), own, 0.001) << files[static_cast<std::size_t>(channel)];
+  }
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 
