@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/stage.h"
-#include "platform/mixer.h"
-#include "platform/settings_store.h"
-#include "platform/window.h"
+#include "platform/audio/mixer.h"
+#include "platform/files/settings_store.h"
+#include "platform/window/window.h"
 
 namespace book {
 

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "app/app.h"
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 #include "support/reader.h"
 
 namespace book {

@@ -1,4 +1,4 @@
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
 #include <gmock/gmock.h>
 

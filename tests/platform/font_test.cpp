@@ -1,6 +1,6 @@
 // What becomes of the font's file and of the texts once the start has proven it.
 #include "engine/application.h"
-#include "platform/textures.h"
+#include "platform/pictures/textures.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
 

@@ -1,8 +1,8 @@
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/mp3.h"
+#include "platform/audio/mp3.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
 

@@ -1,11 +1,11 @@
-#include "platform/mp3.h"
+#include "platform/audio/mp3.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/asset_folder.h"
+#include "platform/files/asset_folder.h"
 
 namespace book {
 namespace {

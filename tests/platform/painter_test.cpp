@@ -1,4 +1,4 @@
-#include "platform/painter.h"
+#include "platform/pictures/painter.h"
 
 #include "support/canvas.h"
 #include "support/reader.h"

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "platform/settings_store.h"
+#include "platform/files/settings_store.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
 

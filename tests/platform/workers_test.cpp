@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/mixer.h"
-#include "platform/picture_store.h"
+#include "platform/audio/mixer.h"
+#include "platform/pictures/picture_store.h"
 #include "support/recorded_log.h"
 
 namespace book {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/application.h"
-#include "platform/painter.h"
+#include "platform/pictures/painter.h"
 #include "support/recorded_log.h"
 
 namespace book {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 #include "rehearse/rehearsal.h"
 #include "support/recorded_log.h"
 

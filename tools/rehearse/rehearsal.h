@@ -4,9 +4,9 @@
 
 #include "blocks/page.h"
 #include "engine/application.h"
-#include "platform/mixer.h"
-#include "platform/painter.h"
-#include "platform/settings_store.h"
+#include "platform/audio/mixer.h"
+#include "platform/files/settings_store.h"
+#include "platform/pictures/painter.h"
 #include "rehearse/event.h"
 
 namespace book {

@@ -1,4 +1,4 @@
-#include "platform/shaper.h"
+#include "platform/pictures/shaper.h"
 
 #include <hb-ft.h>
 

@@ -1,4 +1,4 @@
-#include "platform/asset_folder.h"
+#include "platform/files/asset_folder.h"
 
 #include <fstream>
 

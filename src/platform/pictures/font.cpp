@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "platform/pictures/font.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // On libjpeg itself, which names every warning. TurboJPEG reports one at most, so a harmless one could hide the rest.
-#include "platform/jpeg_reader.h"
+#include "platform/pictures/jpeg_reader.h"
 
 #include <array>
 #include <csetjmp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/application.h"
-#include "platform/painter.h"
-#include "platform/window_system.h"
+#include "platform/pictures/painter.h"
+#include "platform/window/window_system.h"
 
 namespace book {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/frame.h"
-#include "platform/letterbox.h"
-#include "platform/sheets.h"
-#include "platform/textures.h"
+#include "platform/pictures/letterbox.h"
+#include "platform/pictures/sheets.h"
+#include "platform/pictures/textures.h"
 
 namespace book {
 

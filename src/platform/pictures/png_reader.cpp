@@ -1,5 +1,5 @@
 // On libpng's full interface: the simplified one takes a 16-bit picture for linear light, and brightens it.
-#include "platform/png_reader.h"
+#include "platform/pictures/png_reader.h"
 
 #include <png.h>
 

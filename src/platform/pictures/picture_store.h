@@ -6,9 +6,9 @@
 
 #include "engine/log.h"
 #include "engine/services.h"
-#include "platform/asset_folder.h"
-#include "platform/bitmap.h"
 #include "platform/budget.h"
+#include "platform/files/asset_folder.h"
+#include "platform/pictures/bitmap.h"
 #include "platform/workers.h"
 
 namespace book {

@@ -1,10 +1,10 @@
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/mp3.h"
+#include "platform/audio/mp3.h"
 
 namespace book {
 namespace {

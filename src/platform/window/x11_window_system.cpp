@@ -1,5 +1,5 @@
 // The one place that speaks to X11, and only where SDL has it.
-#include "platform/window_system.h"
+#include "platform/window/window_system.h"
 
 #include <SDL_syswm.h>
 

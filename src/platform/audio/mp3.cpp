@@ -1,4 +1,4 @@
-#include "platform/mp3.h"
+#include "platform/audio/mp3.h"
 
 #include <mpg123.h>
 

@@ -1,4 +1,4 @@
-#include "platform/picture_store.h"
+#include "platform/pictures/picture_store.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
 #include <algorithm>
 #include <span>
 #include <sstream>
 
-#include "platform/jpeg_reader.h"
-#include "platform/png_reader.h"
+#include "platform/pictures/jpeg_reader.h"
+#include "platform/pictures/png_reader.h"
 
 namespace book {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/textures.h"
+#include "platform/pictures/textures.h"
 
 #include <algorithm>
 #include <utility>

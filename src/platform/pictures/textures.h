@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/picture_store.h"
+#include "platform/pictures/font.h"
+#include "platform/pictures/picture_store.h"
 
 namespace book {
 

@@ -1,4 +1,4 @@
-#include "platform/sheets.h"
+#include "platform/pictures/sheets.h"
 
 #include <cmath>
 #include <numbers>

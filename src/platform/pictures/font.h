@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/frame.h"
-#include "platform/asset_folder.h"
+#include "platform/files/asset_folder.h"
+#include "platform/pictures/shaper.h"
 #include "platform/sdl.h"
-#include "platform/shaper.h"
 
 namespace book {
 

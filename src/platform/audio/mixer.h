@@ -7,8 +7,8 @@
 
 #include "engine/log.h"
 #include "engine/services.h"
-#include "platform/asset_folder.h"
 #include "platform/budget.h"
+#include "platform/files/asset_folder.h"
 #include "platform/sdl.h"
 #include "platform/workers.h"
 
