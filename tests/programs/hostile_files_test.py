@@ -20,6 +20,7 @@ from typing import Callable, Optional
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 REHEARSE = Path(os.environ["BOOK_REHEARSE"])  # the sanitized build's, so that their reports are heard
 ASSETS = REHEARSE.parent / "assets"
@@ -184,6 +185,48 @@ def nanum_shaped(features):
     return make
 
 
+def in_directory(order, make):
+    """The font that `make` writes with the records of its table directory put in another order, where each table
+    stays."""
+
+    def reorder(path):
+        make(path)
+        font = bytearray(path.read_bytes())
+        (count,) = struct.unpack_from(">H", font, 4)
+        records = [font[record:record + 16] for record in range(12, 12 + 16 * count, 16)]
+        font[12:12 + 16 * count] = b"".join(order(records))
+        path.write_bytes(font)
+
+    return reorder
+
+
+def gsub_last(records):
+    return sorted(records, key=lambda record: record[:4] == b"GSUB")
+
+
+HANGUL = range(0x1100, 0x1200), range(0x3130, 0x3190), range(0xA960, 0xA980), range(0xAC00, 0xD800)  # jamo, syllables
+
+
+def nanum_with_character_maps(*maps):
+    """The default font with the subtables of its character map replaced: (format, platform, encoding, with Hangul),
+    those without Hangul lacking every syllable and jamo."""
+
+    def make(path):
+        with TTFont(ASSETS / "fonts/nanum.ttf") as font:
+            glyphs = font.getBestCmap()
+            subtables = []
+            for kind, platform, encoding, hangul in maps:
+                subtable = CmapSubtable.newSubtable(kind)
+                subtable.platformID, subtable.platEncID, subtable.language = platform, encoding, 0
+                subtable.cmap = {code: glyph for code, glyph in glyphs.items()
+                                 if hangul or not any(code in block for block in HANGUL)}
+                subtables.append(subtable)
+            font["cmap"].tables = subtables
+            font.save(path)
+
+    return make
+
+
 def copies(count):
     return " ".join(["FIRST"] * count)
 
@@ -197,6 +240,7 @@ MULTIPLIED = f"""lookup one {{ sub @letters by FIRST; }} one;
 lookup many {{ sub FIRST by {copies(255)}; }} many;
 lookup more {{ sub FIRST by {copies(64)}; }} more;
 feature ccmp {{ lookup one; lookup many; lookup more; }} ccmp;"""
+NOTDEF = "feature ccmp { sub @letters by .notdef; } ccmp;"
 PLACED = "fonts/nanum.ttf: it places its letters out of all proportion: \""
 MULTIPLIED_LINE = "fonts/nanum.ttf: it turns letters into more glyphs than can be shaped in \""
 
@@ -239,7 +283,7 @@ FONT_CASES = [
     Case("the font that places each letter 30,000 units down", "fonts/nanum.ttf",
          nanum_shaped("feature kern { pos @letters <0 -30000 0 0>; } kern;"), "Main1", line=PLACED, status=1),
     Case("the font whose substitutions turn each letter into the box of a missing one", "fonts/nanum.ttf",
-         nanum_shaped("feature ccmp { sub @letters by .notdef; } ccmp;"), "Main1",
+         nanum_shaped(NOTDEF), "Main1",
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     # A text is set in no particular script, which takes the default script's features, and failing those the
     # Latin script's: the Hangul script's are not used.
@@ -248,6 +292,18 @@ FONT_CASES = [
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     Case("the font whose substitutions for the Hangul script alone turn each letter into the box", "fonts/nanum.ttf",
          nanum_shaped(in_script_alone("hang", "sub @letters by .notdef;")), "Main1"),
+    # The renderer reads each table through FreeType, which finds it wherever its record stands in the directory, and
+    # takes the first Unicode subtable of the character map unless there is one for UCS-4 on Windows.
+    Case("the font whose substitutions, listed last in its table directory, turn each letter into the box",
+         "fonts/nanum.ttf", in_directory(gsub_last, nanum_shaped(NOTDEF)), "Abook1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the default font with its table directory reversed", "fonts/nanum.ttf",
+         in_directory(reversed, lambda path: shutil.copy(ASSETS / "fonts/nanum.ttf", path)), "Abook1"),
+    Case("the font whose character map lacks Hangul in its Unicode subtable and has it in the Windows one",
+         "fonts/nanum.ttf", nanum_with_character_maps((4, 0, 3, False), (4, 3, 1, True)), "Main1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the font whose character map has Hangul in its Unicode subtable and lacks it in the UCS-4 one",
+         "fonts/nanum.ttf", nanum_with_character_maps((4, 0, 3, True), (12, 0, 4, False)), "Main1"),
 ]
 
 
