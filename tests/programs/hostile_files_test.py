@@ -6,6 +6,7 @@ import io
 import itertools
 import os
 import random
+import re
 import shutil
 import struct
 import subprocess
@@ -173,13 +174,16 @@ def nanum_with_blank_hangul(path):
 
 def nanum_shaped(features):
     """The default font with layout features written in the feature language, where @letters stands for the glyphs of
-    every character but the space, and FIRST for that of the first Hangul syllable."""
+    every character but the space, @glyphs for those of every character, FIRST for that of the first Hangul syllable,
+    and a syllable for its own."""
 
     def make(path):
         with TTFont(ASSETS / "fonts/nanum.ttf", lazy=True) as font:  # read as it is written
             glyphs = font.getBestCmap()
-            letters = " ".join(sorted({glyph for code, glyph in glyphs.items() if code > 0x20}))
-            addOpenTypeFeaturesFromString(font, f"@letters = [{letters}];\n" + features.replace("FIRST", glyphs[0xAC00]))
+            letters, every = (" ".join(sorted({glyph for code, glyph in glyphs.items() if code > least}))
+                              for least in (0x20, 0))
+            named = re.sub("[가-힣]", lambda syllable: glyphs[ord(syllable[0])], features.replace("FIRST", glyphs[0xAC00]))
+            addOpenTypeFeaturesFromString(font, f"@letters = [{letters}];\n@glyphs = [{every}];\n" + named)
             font.save(path)
 
     return make
@@ -304,6 +308,13 @@ FONT_CASES = [
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     Case("the font whose character map has Hangul in its Unicode subtable and lacks it in the UCS-4 one",
          "fonts/nanum.ttf", nanum_with_character_maps((4, 0, 3, True), (12, 0, 4, False)), "Main1"),
+    # Each letter 250 units wider, so that the last word on the fourth title of the first theme's menu starts a line.
+    Case("the font with wider letters that turns 많 into eight 가 at the start of a run", "fonts/nanum.ttf",
+         nanum_shaped(f"""lookup eight {{ sub 많 by {" ".join(["가"] * 8)}; }} eight;
+feature ccmp {{ ignore sub @glyphs 많'; sub 많' lookup eight; }} ccmp;
+feature kern {{ pos @letters <0 0 250 0>; }} kern;"""), "Esub1",
+         line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: 3 letters into 10, where a line '
+              'starts at "많아요" in "부엌에는 뜨거운 조리 기구가 많아요"', status=1),
 ]
 
 
