@@ -325,7 +325,8 @@ BENCHMARK_CAPTURE(aFrameOfATransition, crossFade, crossFade(0.5))->Iterations(29
 BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 
-// The start's check of the font: gathering the book's texts, reading the file, shaping each text, drawing its glyphs.
+// The start's check of the font: gathering the book's texts, reading the file, shaping each text from each letter
+// where a line may start, drawing its glyphs.
 void proveTheFont(benchmark::State& state) {
   const AssetFolder assets;
   for (auto _ : state) {

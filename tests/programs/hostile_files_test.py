@@ -6,6 +6,7 @@ import io
 import itertools
 import os
 import random
+import re
 import shutil
 import struct
 import subprocess
@@ -20,6 +21,7 @@ from typing import Callable, Optional
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 REHEARSE = Path(os.environ["BOOK_REHEARSE"])  # the sanitized build's, so that their reports are heard
 ASSETS = REHEARSE.parent / "assets"
@@ -172,13 +174,58 @@ def nanum_with_blank_hangul(path):
 
 def nanum_shaped(features):
     """The default font with layout features written in the feature language, where @letters stands for the glyphs of
-    every character but the space, and FIRST for that of the first Hangul syllable."""
+    every character but the space, @glyphs for those of every character, FIRST for that of the first Hangul syllable,
+    and a syllable for its own."""
 
     def make(path):
         with TTFont(ASSETS / "fonts/nanum.ttf", lazy=True) as font:  # read as it is written
             glyphs = font.getBestCmap()
-            letters = " ".join(sorted({glyph for code, glyph in glyphs.items() if code > 0x20}))
-            addOpenTypeFeaturesFromString(font, f"@letters = [{letters}];\n" + features.replace("FIRST", glyphs[0xAC00]))
+            letters, every = (" ".join(sorted({glyph for code, glyph in glyphs.items() if code > least}))
+                              for least in (0x20, 0))
+            named = re.sub("[가-힣]", lambda syllable: glyphs[ord(syllable[0])], features.replace("FIRST", glyphs[0xAC00]))
+            addOpenTypeFeaturesFromString(font, f"@letters = [{letters}];\n@glyphs = [{every}];\n" + named)
+            font.save(path)
+
+    return make
+
+
+def in_directory(order, make):
+    """The font that `make` writes with the records of its table directory put in another order, where each table
+    stays."""
+
+    def reorder(path):
+        make(path)
+        font = bytearray(path.read_bytes())
+        (count,) = struct.unpack_from(">H", font, 4)
+        records = [font[record:record + 16] for record in range(12, 12 + 16 * count, 16)]
+        font[12:12 + 16 * count] = b"".join(order(records))
+        path.write_bytes(font)
+
+    return reorder
+
+
+def gsub_last(records):
+    return sorted(records, key=lambda record: record[:4] == b"GSUB")
+
+
+HANGUL = range(0x1100, 0x1200), range(0x3130, 0x3190), range(0xA960, 0xA980), range(0xAC00, 0xD800)  # jamo, syllables
+
+
+def nanum_with_character_maps(*maps):
+    """The default font with the subtables of its character map replaced: (format, platform, encoding, with Hangul),
+    those without Hangul lacking every syllable and jamo."""
+
+    def make(path):
+        with TTFont(ASSETS / "fonts/nanum.ttf") as font:
+            glyphs = font.getBestCmap()
+            subtables = []
+            for kind, platform, encoding, hangul in maps:
+                subtable = CmapSubtable.newSubtable(kind)
+                subtable.platformID, subtable.platEncID, subtable.language = platform, encoding, 0
+                subtable.cmap = {code: glyph for code, glyph in glyphs.items()
+                                 if hangul or not any(code in block for block in HANGUL)}
+                subtables.append(subtable)
+            font["cmap"].tables = subtables
             font.save(path)
 
     return make
@@ -197,6 +244,7 @@ MULTIPLIED = f"""lookup one {{ sub @letters by FIRST; }} one;
 lookup many {{ sub FIRST by {copies(255)}; }} many;
 lookup more {{ sub FIRST by {copies(64)}; }} more;
 feature ccmp {{ lookup one; lookup many; lookup more; }} ccmp;"""
+NOTDEF = "feature ccmp { sub @letters by .notdef; } ccmp;"
 PLACED = "fonts/nanum.ttf: it places its letters out of all proportion: \""
 MULTIPLIED_LINE = "fonts/nanum.ttf: it turns letters into more glyphs than can be shaped in \""
 
@@ -239,7 +287,7 @@ FONT_CASES = [
     Case("the font that places each letter 30,000 units down", "fonts/nanum.ttf",
          nanum_shaped("feature kern { pos @letters <0 -30000 0 0>; } kern;"), "Main1", line=PLACED, status=1),
     Case("the font whose substitutions turn each letter into the box of a missing one", "fonts/nanum.ttf",
-         nanum_shaped("feature ccmp { sub @letters by .notdef; } ccmp;"), "Main1",
+         nanum_shaped(NOTDEF), "Main1",
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     # A text is set in no particular script, which takes the default script's features, and failing those the
     # Latin script's: the Hangul script's are not used.
@@ -248,6 +296,25 @@ FONT_CASES = [
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
     Case("the font whose substitutions for the Hangul script alone turn each letter into the box", "fonts/nanum.ttf",
          nanum_shaped(in_script_alone("hang", "sub @letters by .notdef;")), "Main1"),
+    # The renderer reads each table through FreeType, which finds it wherever its record stands in the directory, and
+    # takes the first Unicode subtable of the character map unless there is one for UCS-4 on Windows.
+    Case("the font whose substitutions, listed last in its table directory, turn each letter into the box",
+         "fonts/nanum.ttf", in_directory(gsub_last, nanum_shaped(NOTDEF)), "Abook1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the default font with its table directory reversed", "fonts/nanum.ttf",
+         in_directory(reversed, lambda path: shutil.copy(ASSETS / "fonts/nanum.ttf", path)), "Abook1"),
+    Case("the font whose character map lacks Hangul in its Unicode subtable and has it in the Windows one",
+         "fonts/nanum.ttf", nanum_with_character_maps((4, 0, 3, False), (4, 3, 1, True)), "Main1",
+         line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
+    Case("the font whose character map has Hangul in its Unicode subtable and lacks it in the UCS-4 one",
+         "fonts/nanum.ttf", nanum_with_character_maps((4, 0, 3, True), (12, 0, 4, False)), "Main1"),
+    # Each letter 250 units wider, so that the last word on the fourth title of the first theme's menu starts a line.
+    Case("the font with wider letters that turns 많 into eight 가 at the start of a run", "fonts/nanum.ttf",
+         nanum_shaped(f"""lookup eight {{ sub 많 by {" ".join(["가"] * 8)}; }} eight;
+feature ccmp {{ ignore sub @glyphs 많'; sub 많' lookup eight; }} ccmp;
+feature kern {{ pos @letters <0 0 250 0>; }} kern;"""), "Esub1",
+         line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: 3 letters into 10, where a line '
+              'starts at "많아요" in "부엌에는 뜨거운 조리 기구가 많아요"', status=1),
 ]
 
 

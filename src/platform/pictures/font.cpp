@@ -86,18 +86,40 @@ void proveGlyph(const Shaper& shaper, int size, const PlacedGlyph& glyph, const 
   if (isLetter(code) && 4 * std::max(ink.width, ink.height) < size) throw fault("its letters are specks");
 }
 
-void proveLine(const Shaper& shaper, int size, const std::string& line, Inks& inks) {
-  const std::size_t letters = lettersOf(line).size();
-  const std::vector<PlacedGlyph> glyphs = shaper.shape(line);
+// Shaping numbers each glyph with the byte at which its letter begins.
+std::string letterAt(const std::string& line, std::size_t byte) {
+  if (byte >= line.size()) return "";
+  std::size_t end = byte + 1;
+  while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) ++end;
+  return line.substr(byte, end - byte);
+}
+
+// A line as the renderer shapes it, on its own.
+void proveRun(const Shaper& shaper, int size, const std::string& run, Inks& inks) {
+  const std::size_t letters = lettersOf(run).size();
+  const std::vector<PlacedGlyph> glyphs = shaper.shape(run);
   // A ligature joins two letters or so, and a letter may take a mark.
   if (glyphs.size() > 2 * letters || 2 * glyphs.size() < letters) {
     throw std::runtime_error("it turns letters into too many or too few glyphs: " + std::to_string(letters) +
                              " letters into " + std::to_string(glyphs.size()));
   }
-  for (const PlacedGlyph& glyph : glyphs) {
-    // Shaping numbers each glyph with the byte at which its letter begins.
-    const std::vector<std::string> from = lettersOf(line.substr(std::min<std::size_t>(glyph.cluster, line.size())));
-    proveGlyph(shaper, size, glyph, from.empty() ? "" : from.front(), inks);
+  for (const PlacedGlyph& glyph : glyphs) proveGlyph(shaper, size, glyph, letterAt(run, glyph.cluster), inks);
+}
+
+// The renderer wraps a text in its box and shapes each line on its own, so a font's rules for the start of a run
+// apply wherever a line starts. A line starts after a space or a hyphen, and inside a word too wide for the box:
+// with letters wide enough, at any letter. So each line of a text is shaped from each of its letters to its end.
+void proveLine(const Shaper& shaper, int size, const std::string& line, Inks& inks) {
+  std::size_t start = 0;
+  for (const std::string& letter : lettersOf(line)) {
+    const std::string run = line.substr(start);
+    try {
+      proveRun(shaper, size, run, inks);
+    } catch (const std::exception& error) {
+      if (start == 0) throw;
+      throw std::runtime_error(std::string(error.what()) + ", where a line starts at \"" + run + '"');
+    }
+    start += letter.size();
   }
 }
 

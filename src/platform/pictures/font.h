@@ -18,8 +18,9 @@ class Font {
  public:
   static constexpr const char* file = "fonts/nanum.ttf";
 
-  // Throws, naming the file and the text, unless the font sets each of the texts at its size as the renderer will:
-  // each letter as one glyph or so, placed and drawn within the bounds of its lines, with ink in fair proportion.
+  // Throws, naming the file and the text, unless the font sets each of the texts at its size as the renderer will,
+  // wherever a line of it starts: each letter as one glyph or so, placed and drawn within the bounds of its lines, with
+  // ink in fair proportion.
   Font(const AssetFolder& assets, const std::vector<Text>& texts);
 
   // Sets a text at `scale` pixels a design unit, wrapped at a width in design units. Null when there is

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 namespace book {
@@ -17,6 +18,31 @@ constexpr FT_Int32 loading = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 constexpr double pixels(FT_Pos units) { return static_cast<double>(units) / 64; }
 constexpr double pixels(hb_position_t units) { return static_cast<double>(units) / 64; }
 
+// Reads the font as the renderer's stream does. A stream that reads, where one over memory would not, makes the
+// shaping library take each table from FreeType, which finds it wherever it stands in the font's directory, instead
+// of looking it up itself in a directory it takes to be sorted.
+unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  const auto& bytes = *static_cast<const std::string*>(stream->descriptor.pointer);
+  if (offset > bytes.size()) return count == 0 ? 1 : 0;  // a seek, which fails with anything but 0
+  const unsigned long read = std::min<unsigned long>(count, bytes.size() - offset);
+  std::copy_n(bytes.data() + offset, read, buffer);
+  return count == 0 ? 0 : read;
+}
+
+// The character map that the renderer reads: the Windows one for UCS-4 if the font has it, or else the first for
+// Unicode or symbols. Where that cannot be set, it keeps FreeType's own choice, as the renderer does.
+void chooseTheRenderersMap(FT_Face face) {
+  const std::span maps(face->charmaps, static_cast<std::size_t>(face->num_charmaps));
+  const auto ucs4 = [](const FT_CharMapRec* map) { return map->platform_id == 3 && map->encoding_id == 10; };
+  const auto unicodeOrSymbols = [](const FT_CharMapRec* map) {
+    return (map->platform_id == 3 && map->encoding_id <= 1) || (map->platform_id == 2 && map->encoding_id == 1) ||
+           map->platform_id == 0;
+  };
+  auto chosen = std::ranges::find_if(maps, ucs4);
+  if (chosen == maps.end()) chosen = std::ranges::find_if(maps, unicodeOrSymbols);
+  if (chosen != maps.end()) FT_Set_Charmap(face, *chosen);
+}
+
 bool inked(const FT_Bitmap& bitmap, const unsigned char* row, unsigned x) {
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80U >> (x % 8))) != 0;
   return row[x] != 0;
@@ -28,13 +54,17 @@ Shaper::Shaper(const std::string& bytes) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start the shaping of texts");
   library_.reset(library);
+  stream_->size = bytes.size();
+  stream_->descriptor.pointer = const_cast<std::string*>(&bytes);  // read, never written
+  stream_->read = readFont;
+  FT_Open_Args reading{};
+  reading.flags = FT_OPEN_STREAM;
+  reading.stream = stream_.get();
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()), 0,
-                         &face) != 0) {
-    throw std::runtime_error("it cannot be read for shaping");
-  }
+  if (FT_Open_Face(library, &reading, 0, &face) != 0) throw std::runtime_error("it cannot be read for shaping");
   face_.reset(face);
   if (FT_IS_SCALABLE(face) == 0) throw std::runtime_error("it has no outlines");
+  chooseTheRenderersMap(face);
   font_.reset(hb_ft_font_create_referenced(face));
   hb_ft_font_set_load_flags(font_.get(), loading);
 }

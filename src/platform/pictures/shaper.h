@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,10 @@ struct Ink {
   int height = 0;
 };
 
-// Shapes a line as the text renderer does: with the same shaping library over the same bytes, at the same size and
-// hinting, left to right in no particular script, with the font's own features. The library stops a line at 16,384
-// glyphs, or 64 a letter for a longer one, and bounds its work in proportion, whatever the font's tables hold.
+// Shapes a line as the text renderer does: with the same shaping library over the same bytes, read through FreeType
+// with the same character map, at the same size and hinting, left to right in no particular script, with the font's
+// own features. The library stops a line at 16,384 glyphs, or 64 a letter for a longer one, whatever the font's
+// tables hold.
 class Shaper {
  public:
   explicit Shaper(const std::string& bytes);  // which must outlive it
@@ -43,6 +45,7 @@ class Shaper {
 
  private:
   Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
+  std::unique_ptr<FT_StreamRec> stream_ = std::make_unique<FT_StreamRec>();  // the face reads through it
   Handle<FT_FaceRec_, FT_Done_Face> face_;
   Handle<hb_font_t, hb_font_destroy> font_;
   Handle<hb_buffer_t, hb_buffer_destroy> buffer_{hb_buffer_create()};
