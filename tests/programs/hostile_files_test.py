@@ -297,7 +297,7 @@ FONT_CASES = [
     Case("the font whose substitutions for the Hangul script alone turn each letter into the box", "fonts/nanum.ttf",
          nanum_shaped(in_script_alone("hang", "sub @letters by .notdef;")), "Main1"),
     # The renderer reads each table through FreeType, which finds it wherever its record stands in the directory, and
-    # takes the first Unicode subtable of the character map unless there is one for UCS-4 on Windows.
+    # takes the first subtable of the character map for Unicode or symbols unless there is one for UCS-4 on Windows.
     Case("the font whose substitutions, listed last in its table directory, turn each letter into the box",
          "fonts/nanum.ttf", in_directory(gsub_last, nanum_shaped(NOTDEF)), "Abook1",
          line='fonts/nanum.ttf: it cannot show every letter: "', status=1),
