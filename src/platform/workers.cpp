@@ -18,14 +18,16 @@ Workers::Workers(Log& log, unsigned count, ThreadStart start)
       count_(count),
       start_(start ? std::move(start) : [](std::function<void()> body) { return std::thread(std::move(body)); }) {}
 
-Workers::~Workers() {
+void Workers::stop() {
   {
     const std::scoped_lock lock(mutex_);
     stopping_ = true;
     line_.clear();
   }
   wake_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 std::size_t Workers::started() const {
@@ -42,7 +44,7 @@ std::size_t Workers::waiting() const {
 void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
   std::unique_lock lock(mutex_);
   line_.push_back(std::move(task));
-  if (idle_ >= line_.size() || threads_.size() >= count_) {
+  if (stopping_ || idle_ >= line_.size() || threads_.size() >= count_) {
     lock.unlock();
     wake_.notify_one();
     return;
