@@ -53,10 +53,16 @@ class Workers {
     return job;
   }
 
+  // Runs the job here if no worker has taken it yet.
+  template <class Result>
+  void runHere(Job<Result>& job) {
+    if (takeBack(job.task)) (*job.task)();
+  }
+
   // Waits for the job, and runs it here if no worker has taken it yet.
   template <class Result>
   Result finish(Job<Result>& job) {
-    if (takeBack(job.task)) (*job.task)();
+    runHere(job);
     job.task.reset();
     return job.result.get();
   }

@@ -38,7 +38,12 @@ void PictureStore::decode(Image& image) {
 }
 
 void PictureStore::finishLoading() {
-  for (auto& [image, job] : std::exchange(decoding_, {})) {
+  auto decoding = std::exchange(decoding_, {});
+  // Those still in line are decoded here while the workers go on with theirs, which are waited for only then.
+  for (auto& [image, job] : decoding) {
+    if (budget_.holds(image)) workers_.runHere(job);
+  }
+  for (auto& [image, job] : decoding) {
     // One that the budget let go meanwhile is decoded again when it is next loaded.
     if (!budget_.holds(image) && workers_.drop(job)) continue;
     try {
