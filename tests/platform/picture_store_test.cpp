@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/reader.h"
 #include "support/recorded_log.h"
 #include "support/sdl_allocations.h"
 
@@ -13,6 +14,8 @@ namespace book {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::size_t pixelsAtLeast = 16 << 10;  // bytes: a picture's pixels, not SDL's own small allocations
 
@@ -52,6 +55,23 @@ TEST(PictureStore, AFrameDecodesThePicturesStillInLineItselfBeforeWaitingForThos
   EXPECT_FALSE(waitedInVain);
   for (const Image* image : {&background, &danger, &play}) EXPECT_TRUE(pictures.decoded().contains(image));
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+// As when memory runs out: SDL cannot take room for the pixels of the story menu's background, once.
+TEST(PictureStore, APictureThatTheMachineFailedToDecodeIsMissingOnlyUntilItIsNextNeeded) {
+  constexpr const char* background = "story/e_s_bg.jpg";
+  constexpr std::size_t itsPixels = std::size_t{1280} * 800 * 3;
+  std::atomic<bool> armed = false;
+  const SdlAllocations allocations([&](std::size_t bytes) { return bytes < itsPixels || !armed.exchange(false); });
+  Reader reader("Main1");
+  armed = true;
+  reader.open("Smain");
+  EXPECT_FALSE(armed);
+  EXPECT_FALSE(reader.sees(background));
+  reader.open("Main1");
+  reader.open("Smain");
+  EXPECT_TRUE(reader.sees(background));
+  EXPECT_THAT(reader.warnings(), ElementsAre(HasSubstr("cannot load picture story/e_s_bg.jpg for now: out of memory")));
 }
 
 }  // namespace
