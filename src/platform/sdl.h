@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace book {
 
@@ -26,7 +28,11 @@ using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 
 // Says what failed, and SDL's reason why.
 struct SdlError : std::runtime_error {
-  explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
+  explicit SdlError(const std::string& what)
+      : std::runtime_error(what + ": " + SDL_GetError()),
+        outOfMemory(std::string_view(SDL_GetError()) == "Out of memory") {}
+
+  bool outOfMemory;  // SDL could not allocate: the machine failed, not what it was given
 };
 
 // Passes a handle on, or throws if SDL could not make it.
@@ -34,6 +40,12 @@ template <class Resource>
 Resource* required(Resource* resource, const std::string& failure) {
   if (resource == nullptr) throw SdlError(failure);
   return resource;
+}
+
+// SDL_malloc says nothing when it fails.
+inline void* allocated(void* memory) {
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
 }
 
 // Keeps one of SDL's libraries or subsystems started for as long as it lives.

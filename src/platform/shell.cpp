@@ -12,19 +12,15 @@ constexpr Seconds longestFrame = 2;
 }  // namespace
 
 Shell::Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFile, Log& log)
-    : assets_(std::move(assets)),
-      workers_(log),
-      font_(assets_, everyText()),
-      pictures_(assets_, budget_, workers_, log),
-      window_(pictures_, font_, log),
-      mixer_(assets_, budget_, workers_, log),
+    : media_(std::move(assets), log),
+      window_(media_.pictures, media_.font, log),
       settings_(std::move(settingsFile), log),
       application_(startApplication(log)) {
   stage_.onEntrance = [this](const Scene&, Transition) {
     sceneIsNew_ = true;
-    budget_.enter(stage_.transitionPlays());
+    media_.budget.enter(stage_.transitionPlays());
   };
-  stage_.onRequest = [this](bool replacesAnother) { request(replacesAnother); };
+  media_.follow(stage_);
   if (!application_->onLaunch(window_)) throw std::runtime_error("the application did not launch");
 }
 
@@ -53,20 +49,11 @@ bool Shell::runFrame(Seconds delta) {
     application_->onForeground();
   }
   stage_.runFrame(delta);
-  if (!stage_.transitionPlays()) budget_.transitionEnded();
+  if (!stage_.transitionPlays()) media_.budget.transitionEnded();
   if (stage_.paused() || stage_.ended()) return false;
-  pictures_.finishLoading();
+  media_.pictures.finishLoading();
   stage_.describe(frame_);
   return window_.show(frame_);
-}
-
-// A screen that is replaced before it comes on stage pins nothing, and what waits to be decoded for it alone is
-// dropped.
-void Shell::request(bool replacesAnother) {
-  budget_.request(replacesAnother);
-  if (!replacesAnother) return;
-  pictures_.dropUnneeded();
-  mixer_.dropUnneeded();
 }
 
 void Shell::handle(const SDL_Event& event) {
@@ -100,12 +87,12 @@ void Shell::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       application_->onBackground();
-      mixer_.pause();  // so that narration and pictures stay in step
+      media_.mixer.pause();  // so that narration and pictures stay in step
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       application_->onForeground();
-      mixer_.resume();
+      media_.mixer.resume();
       window_.invalidate();
       break;
     case SDL_WINDOWEVENT_EXPOSED:

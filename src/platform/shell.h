@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/stage.h"
-#include "platform/audio/mixer.h"
 #include "platform/files/settings_store.h"
+#include "platform/media.h"
 #include "platform/window/window.h"
 
 namespace book {
@@ -21,25 +21,19 @@ class Shell {
   void handleEvents();
   bool runFrame(Seconds delta);
 
-  const Budget& budget() const { return budget_; }
+  const Budget& budget() const { return media_.budget; }
 
  private:
-  void request(bool replacesAnother);
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
   void handleFinger(const SDL_TouchFingerEvent& event);
   Vec2 mouseAt(int x, int y) const { return window_.toDesign({x + 0.5, y + 0.5}); }
 
-  AssetFolder assets_;
-  Budget budget_;
-  Workers workers_;
-  Font font_;
-  PictureStore pictures_;
+  Media media_;
   Window window_;
-  Mixer mixer_;
   SettingsStore settings_;
   Stage stage_;
-  ServicesScope services_{{stage_, pictures_, mixer_, settings_}};
+  ServicesScope services_{{stage_, media_.pictures, media_.mixer, settings_}};
   std::unique_ptr<Application> application_;
   Frame frame_;
   bool sceneIsNew_ = false;

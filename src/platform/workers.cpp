@@ -1,7 +1,6 @@
 #include "platform/workers.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 #include "platform/sdl.h"
@@ -16,16 +15,20 @@ unsigned Workers::chosenCount() {
 Workers::Workers(Log& log, unsigned count, ThreadStart start)
     : log_(log),
       count_(count),
-      start_(start ? std::move(start) : [](std::function<void()> body) { return std::thread(std::move(body)); }) {}
+      start_(start ? std::move(start) : [](std::function<void()> body) { return std::thread(std::move(body)); }) {
+  threads_.reserve(count_);  // so that keeping a thread that has started allocates nothing, and cannot fail
+}
 
-Workers::~Workers() {
+void Workers::stop() {
   {
     const std::scoped_lock lock(mutex_);
     stopping_ = true;
     line_.clear();
   }
   wake_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 std::size_t Workers::started() const {
@@ -42,7 +45,7 @@ std::size_t Workers::waiting() const {
 void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
   std::unique_lock lock(mutex_);
   line_.push_back(std::move(task));
-  if (idle_ >= line_.size() || threads_.size() >= count_) {
+  if (stopping_ || idle_ >= line_.size() || threads_.size() >= count_) {
     lock.unlock();
     wake_.notify_one();
     return;
@@ -52,8 +55,8 @@ void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
       const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
       work();
     }));
-  } catch (const std::system_error& error) {
-    // Under a limit of threads or of address space. The jobs then run in the frame that needs them.
+  } catch (const std::exception& error) {
+    // Under a limit of threads or of memory. The jobs then run in the frame that needs them.
     if (!std::exchange(cannotStartReported_, true)) {
       log_.warn(std::string("cannot start a thread to decode on: ") + error.what() +
                 "; pictures and sounds are decoded when they are needed");

@@ -26,9 +26,13 @@ class Workers {
   static unsigned chosenCount();
 
   explicit Workers(Log& log, unsigned count = chosenCount(), ThreadStart start = {});
-  ~Workers();  // lets the jobs that run end, and drops those that wait
+  ~Workers() { stop(); }
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
+
+  // Drops the jobs that wait, and returns when those that run have ended. No worker starts after it, and a job that
+  // it dropped cannot be finished.
+  void stop();
 
   template <class Result>
   struct Job {
@@ -49,10 +53,16 @@ class Workers {
     return job;
   }
 
+  // Runs the job here if no worker has taken it yet.
+  template <class Result>
+  void runHere(Job<Result>& job) {
+    if (takeBack(job.task)) (*job.task)();
+  }
+
   // Waits for the job, and runs it here if no worker has taken it yet.
   template <class Result>
   Result finish(Job<Result>& job) {
-    if (takeBack(job.task)) (*job.task)();
+    runHere(job);
     job.task.reset();
     return job.result.get();
   }

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "platform/audio/mp3.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
+#include "support/sdl_allocations.h"
 
 namespace book {
 namespace {
@@ -111,6 +114,33 @@ TEST(Mixer, TheBudgetNeverLetsGoOfATuneOrClipThatPlays) {
   passThreeScreens();
   EXPECT_EQ(budget.held(), 0U);
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+// As when memory runs out: SDL cannot take room once as the clip is converted to the device's rate. A play that finds
+// a preload failed so decodes the clip again; one that failed itself leaves that to the next play.
+TEST(Mixer, AClipThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNextPlayed) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  for (const bool preloaded : {true, false}) {
+    SCOPED_TRACE(preloaded ? "preloaded" : "played");
+    std::atomic<bool> armed = false;
+    const SdlAllocations allocations([&](std::size_t bytes) { return bytes < (64 << 10) || !armed.exchange(false); });
+    RecordedLog recorded;
+    Budget budget;
+    Workers workers(recorded.log);
+    Mixer mixer(sounds, budget, workers, recorded.log);
+    armed = true;
+    if (preloaded) mixer.preload("stereo_48k.mp3");
+    mixer.playEffect("stereo_48k.mp3", false);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(Mix_Playing(-1), preloaded ? 1 : 0);
+    mixer.playEffect("stereo_48k.mp3", false);
+    mixer.playEffect("stereo_48k.mp3", false);
+    EXPECT_EQ(Mix_Playing(-1), preloaded ? 3 : 2);
+    mixer.stopEffects();
+    EXPECT_THAT(recorded.warnings(),
+                ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
+  }
 }
 
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {

@@ -4,8 +4,8 @@
 
 #include "blocks/page.h"
 #include "engine/application.h"
-#include "platform/audio/mixer.h"
 #include "platform/files/settings_store.h"
+#include "platform/media.h"
 #include "platform/pictures/painter.h"
 #include "rehearse/event.h"
 
@@ -28,8 +28,8 @@ class Rehearsal final : private Audio, private Settings {
   Stage& stage() { return stage_; }
   Application& application() { return *application_; }
   Seconds now() const { return now_; }
-  const Budget& budget() const { return budget_; }
-  const Workers& workers() const { return workers_; }
+  const Budget& budget() const { return media_.budget; }
+  const Workers& workers() const { return media_.workers; }
 
   Frame frame();
   SDL_Surface& paint();  // the current frame at the design size, valid until the next call
@@ -47,19 +47,20 @@ class Rehearsal final : private Audio, private Settings {
   int read(const std::string& key) const override { return settings_.read(key); }
   void write(const std::string& key, int value) override;
 
+  // Sounds are really loaded, so that a bad file shows, but they play into nothing.
+  struct Unheard {
+    Unheard();
+  };
+
   EventSink sink_;
-  AssetFolder assets_;
-  Budget budget_;
-  Workers workers_;
-  Font font_;
-  PictureStore pictures_;
-  Mixer mixer_;
+  Unheard unheard_;  // before the mixer opens its device
+  Media media_;
   SettingsStore settings_;
   SurfaceHandle canvas_;
   RendererHandle renderer_;
   Painter painter_;
   Stage stage_;
-  ServicesScope services_{{stage_, pictures_, *this, *this}};
+  ServicesScope services_{{stage_, media_.pictures, *this, *this}};
   std::unique_ptr<Application> application_;
   Seconds now_ = 0;
 };

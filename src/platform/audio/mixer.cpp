@@ -46,9 +46,8 @@ Samples samplesOf(const AssetFolder& assets, const std::string& file) {
   const auto rate = static_cast<std::size_t>(sound.rate);
   const auto size = std::min(SDL_AudioStreamAvailable(converter.get()),
                              static_cast<int>((frames * sampleRate + rate / 2) / rate * stereo * sizeof(Sint16)));
-  Samples converted{
-      Handle<Uint8, SDL_free>{static_cast<Uint8*>(required(SDL_malloc(static_cast<std::size_t>(size)), "no memory"))},
-      static_cast<Uint32>(size)};
+  Samples converted{Handle<Uint8, SDL_free>{static_cast<Uint8*>(allocated(SDL_malloc(static_cast<std::size_t>(size))))},
+                    static_cast<Uint32>(size)};
   SDL_AudioStreamGet(converter.get(), converted.bytes.get(), size);
   return converted;
 }
@@ -84,7 +83,7 @@ Mixer::Device::Device()
 }
 
 Mixer::Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
-    : assets_(assets), budget_(budget), workers_(workers), log_(log) {
+    : assets_(assets), budget_(budget), workers_(workers), log_(log), failures_(log, "sound") {
   try {
     device_ = std::make_unique<Device>();
   } catch (const SdlError& error) {
@@ -160,7 +159,7 @@ Mix_Music* Mixer::tune(const std::string& file) {
 
 // A preloaded sound decodes beside the others of its page, and is waited for when it is first played. It is
 // counted from the start for as long as it may be, and as long as it is once decoded.
-Mixer::Effect& Mixer::startDecoding(const std::string& file) {
+std::pair<Mixer::Effect&, bool> Mixer::startDecoding(const std::string& file) {
   collectPreloaded();
   const auto [entry, isNew] = effects_.try_emplace(file);
   Effect& effect = entry->second;
@@ -169,7 +168,7 @@ Mixer::Effect& Mixer::startDecoding(const std::string& file) {
     effect.decoding = workers_.add([&assets = assets_, file] { return samplesOf(assets, file); });
   }
   budget_.use(&effect);
-  return effect;
+  return {effect, isNew};
 }
 
 bool Mixer::letGo(const std::string& file) {
@@ -192,20 +191,30 @@ void Mixer::dropUnneeded() {
   }
 }
 
+// Where the machine failed to decode a sound, as when memory ran out, the play that finds it so decodes it again if a
+// preload had started it, and leaves that to the next play if it had started it itself: the sound is forgotten, so the
+// second turn starts it.
 Mix_Chunk* Mixer::effect(const std::string& file) {
-  Effect& effect = startDecoding(file);
-  if (effect.decoding.valid()) finishDecoding(file, effect);
-  return effect.chunk.get();
+  while (true) {
+    auto [effect, started] = startDecoding(file);
+    if (!effect.decoding.valid() || finishDecoding(file, effect)) return effect.chunk.get();
+    if (started) return nullptr;
+  }
 }
 
-void Mixer::finishDecoding(const std::string& file, Effect& effect) {
+bool Mixer::finishDecoding(const std::string& file, Effect& effect) {
   try {
     effect.chunk.reset(chunkOf(workers_.finish(effect.decoding)));
     budget_.hold(&effect, effect.chunk->alen, [this, file] { return letGo(file); });
   } catch (const std::exception& error) {
+    if (!failures_.refuses(file, error)) {
+      budget_.release(&effect);
+      effects_.erase(file);
+      return false;
+    }
     budget_.hold(&effect, 0, {});  // keeps no bytes, and is not tried again
-    reportUnusable(file, error);
   }
+  return true;
 }
 
 // Those not yet played are counted as they are once they are ready.
@@ -221,7 +230,7 @@ void Mixer::collectPreloaded() {
 }
 
 void Mixer::reportUnusable(const std::string& file, const std::exception& error) {
-  if (reported_.insert(file).second) log_.warn("cannot load sound " + file + ": " + error.what());
+  failures_.warnOnce(file, "cannot load sound " + file + ": " + error.what());
 }
 
 }  // namespace book

@@ -3,12 +3,12 @@
 #include <SDL_mixer.h>
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/services.h"
 #include "platform/budget.h"
 #include "platform/files/asset_folder.h"
+#include "platform/load_failures.h"
 #include "platform/sdl.h"
 #include "platform/workers.h"
 
@@ -22,7 +22,8 @@ struct Samples {
 
 // Plays through the sound device, or silently when there is none. A sound is decoded whole when it is first
 // needed, or by a worker when it is preloaded, and stays loaded until the budget lets it go, which it never does
-// while the sound plays; one that cannot be loaded is logged once and is not heard.
+// while the sound plays; one that cannot be loaded is logged once and is not heard. An effect that the machine failed
+// to decode is tried again when it is next needed.
 class Mixer final : public Audio {
  public:
   Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log);
@@ -60,9 +61,9 @@ class Mixer final : public Audio {
   };
 
   Mix_Music* tune(const std::string& file);
-  Effect& startDecoding(const std::string& file);
+  std::pair<Effect&, bool> startDecoding(const std::string& file);  // and whether it started now
   Mix_Chunk* effect(const std::string& file);
-  void finishDecoding(const std::string& file, Effect& effect);
+  bool finishDecoding(const std::string& file, Effect& effect);  // false when the effect is forgotten
   void collectPreloaded();
   bool letGo(const std::string& file);  // unless it plays
   void reportUnusable(const std::string& file, const std::exception& error);
@@ -74,7 +75,7 @@ class Mixer final : public Audio {
   std::unique_ptr<Device> device_;  // closed after the sounds below are freed
   std::unordered_map<std::string, Tune> tunes_;
   std::unordered_map<std::string, Effect> effects_;
-  std::unordered_set<std::string> reported_;
+  LoadFailures failures_;
   Mix_Music* playing_ = nullptr;  // the tune last started
 };
 

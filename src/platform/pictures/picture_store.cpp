@@ -38,12 +38,18 @@ void PictureStore::decode(Image& image) {
 }
 
 void PictureStore::finishLoading() {
-  for (auto& [image, job] : std::exchange(decoding_, {})) {
+  auto decoding = std::exchange(decoding_, {});
+  // Those still in line are decoded here while the workers go on with theirs, which are waited for only then.
+  for (auto& [image, job] : decoding) {
+    if (budget_.holds(image)) workers_.runHere(job);
+  }
+  for (auto& [image, job] : decoding) {
     // One that the budget let go meanwhile is decoded again when it is next loaded.
     if (!budget_.holds(image) && workers_.drop(job)) continue;
     try {
       Bitmap pixels = workers_.finish(job);
-      if (pixels.doubtful) warnOnce(*image, "picture " + image->file + ": stray bytes; it may be damaged");
+      if (pixels.doubtful)
+        failures_.warnOnce(image->file, "picture " + image->file + ": stray bytes; it may be damaged");
       if (budget_.holds(image)) decoded_.insert_or_assign(image, std::move(pixels));
     } catch (const std::exception& error) {
       giveUp(*image, error);
@@ -60,15 +66,15 @@ void PictureStore::dropUnneeded() {
   });
 }
 
-// The picture keeps no bytes, and is not tried again.
+// The picture keeps no bytes. One refused is not tried again; one that the machine failed at is, when it is next
+// loaded.
 void PictureStore::giveUp(Image& image, const std::exception& error) {
   image.size = {};
-  budget_.hold(&image, 0, {});
-  warnOnce(image, "cannot load picture " + image.file + ": " + error.what());
-}
-
-void PictureStore::warnOnce(const Image& image, const std::string& warning) {
-  if (reported_.insert(image.file).second) log_.warn(warning);
+  if (failures_.refuses(image.file, error)) {
+    budget_.hold(&image, 0, {});
+  } else {
+    budget_.release(&image);
+  }
 }
 
 }  // namespace book

@@ -1,24 +1,25 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/services.h"
 #include "platform/budget.h"
 #include "platform/files/asset_folder.h"
+#include "platform/load_failures.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/workers.h"
 
 namespace book {
 
-// Loads each picture once, and again if the budget let its pixels go. One that cannot be loaded is logged once
-// and has no size. A page needs only the sizes to be built, so its pictures are decoded by the workers meanwhile.
+// Loads each picture once, and again if the budget let its pixels go, or if the machine failed to decode it. One that
+// cannot be loaded is logged once and has no size. A page needs only the sizes to be built, so its pictures are decoded
+// by the workers meanwhile.
 class PictureStore final : public Pictures {
  public:
   PictureStore(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
-      : assets_(assets), budget_(budget), workers_(workers), log_(log) {}
+      : assets_(assets), budget_(budget), workers_(workers), failures_(log, "picture") {}
 
   const Image& load(const std::string& file) override;
 
@@ -35,16 +36,14 @@ class PictureStore final : public Pictures {
  private:
   void decode(Image& image);
   void giveUp(Image& image, const std::exception& error);
-  void warnOnce(const Image& image, const std::string& warning);
 
   const AssetFolder& assets_;
   Budget& budget_;
   Workers& workers_;
-  Log& log_;
+  LoadFailures failures_;
   std::unordered_map<std::string, Image> images_;
   std::vector<std::pair<Image*, Workers::Job<Bitmap>>> decoding_;
   std::unordered_map<const Image*, Bitmap> decoded_;
-  std::unordered_set<std::string> reported_;  // files, so that one decoded again says nothing new
 };
 
 // The bytes that the painter keeps for a picture.

@@ -1,0 +1,24 @@
+#include "platform/media.h"
+
+#include "engine/application.h"
+
+namespace book {
+
+Media::Media(AssetFolder folder, Log& log, std::size_t keptBytes)
+    : assets(std::move(folder)),
+      budget(keptBytes),
+      workers(log),
+      font(assets, everyText()),
+      pictures(assets, budget, workers, log),
+      mixer(assets, budget, workers, log) {}
+
+void Media::follow(Stage& stage) {
+  stage.onRequest = [this](bool replacesAnother) {
+    budget.request(replacesAnother);
+    if (!replacesAnother) return;
+    pictures.dropUnneeded();
+    mixer.dropUnneeded();
+  };
+}
+
+}  // namespace book
