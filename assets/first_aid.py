@@ -78,13 +78,15 @@ def coughing(i):
 # Wider than the pair needs: the page places its top-left corner, and Mum stands in the room to its right
 @two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
-    """Kneeling beside Jun, Dad holds up his chest with one hand and strikes his back with the other, while Mum
-    calls 119 at once. The arrow shows where the blows land, between the shoulder blades; Jun cannot cough, and
-    nothing comes out yet: the page goes on to the thrusts."""
-    pose = Pose((((-0.3, -0.9), (0.76, 0.02))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
-    yield person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.6)
-    yield person(DAD, 205, 610, pose, "worried", scale=1.5)
-    yield "" if i else arrow(344, 398, 40, ORANGE, 115)
+    """Kneeling back on his heels beside Jun, who is bent forward with his head low, Dad holds up his chest from the
+    front with one hand, that arm behind him, and swings the other up high and down onto his upper back, between the
+    shoulder blades and below the shoulder; the arrow shows where the blows land. Mum calls 119 at once. Jun cannot
+    cough, and nothing comes out yet: the page goes on to the thrusts."""
+    strike = ((-0.54, -0.64), (0.87, -0.07))[i]  # up behind his head, then on his back just below the shoulder
+    jun = person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.4)
+    kneels = ((-0.03, 0.13), (-0.03, 0.13))
+    yield person(DAD, 195, 610, Pose((strike, (0.82, 0.52)), kneels, 15), "worried", holds_up=jun, scale=1.5)
+    yield "" if i else arrow(312, 433, 50, ORANGE, 62)
     yield calling(720, 610, i, flip=True, scale=1.3)
 
 
