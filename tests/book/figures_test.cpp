@@ -1,5 +1,5 @@
 // Where the pictures of a page show one thing against another, a child can see it: one girl in two pictures, a girl
-// on a slide, or a father's fists on a boy's belly.
+// on a slide, a father's fists on a boy's belly or his hand on the boy's back, or a hospital on the ground.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -429,6 +429,7 @@ class JunsBack {
  public:
   explicit JunsBack(const Shown& shown) : shirt_(pointsOf(shown, junsShirt, 20)), touching_(shirt_, 3) {
     if (shirt_.empty()) return;
+    // The leftmost of his blue is the back of his waist, and its highest the top of his shoulders.
     waist_ = std::ranges::min(shirt_, {}, &Vec2::x);
     shoulders_ = std::ranges::max(shirt_, {}, &Vec2::y);
   }
@@ -507,7 +508,7 @@ TEST(Figures, TheBackBlowsLandBetweenJunsShoulderBladesAndDadsOtherArmLeavesHisB
   EXPECT_EQ(framesSeen, std::set<std::string>({atRest, raised}));
 }
 
-// The icons' own paints: the hospital's wall and the ambulance's red box.
+// The paints of the hospital's wall, as the icon set has it, and of the ambulance's red box.
 constexpr SDL_Color hospitalWall{153, 142, 164, 255};
 constexpr SDL_Color ambulanceRed{249, 47, 96, 255};
 
@@ -541,16 +542,53 @@ TEST(Figures, TheAmbulanceOnItsWayIsASignAboveTheHospitalNotAToyBiggerThanIt) {
   }
 }
 
-TEST(Figures, TheHospitalBehindTheDoctorStandsOnTheGround) {
-  Reader reader("AidBook4");
-  reader.waitUntil(41);  // faded in
-  const Shown shown(reader.topmost("aid/aid4/p_9.png"));
-  const Region wall = largestOf(regionsOf(shown, hospitalWall, 6));
-  ASSERT_FALSE(wall.empty());
-  const Span hospital = spanOf(shown, wall);
-  const std::vector<Vec2> points = shown.opaquePoints();
-  const double soles = std::ranges::min(points | std::views::transform(&Vec2::y));  // of the doctor and the girl
-  EXPECT_LT(hospital.bottom - soles, hospital.height() / 4) << "its foot at " << hospital.bottom;
+TEST(Figures, TheHospitalStandsWholeOnTheGroundOfThePeopleBesideItAndTallerThanWhoeverStandsBeforeIt) {
+  struct Seen {
+    std::string screen;
+    Seconds time;
+    Lines frames;
+    bool behindSomeone;
+  };
+  for (const auto& [screen, time, frames, behindSomeone] :
+       {Seen{"AidBook3", 37, {"aid/aid3/p_7.png"}, false},
+        Seen{"AidBook4", 30, {"aid/aid4/p_7.png", "aid/aid4/p_8.png"}, false},
+        Seen{"AidBook4", 32, {"aid/aid4/p_7.png", "aid/aid4/p_8.png"}, false},
+        Seen{"AidBook4", 41, {"aid/aid4/p_9.png"}, true},  // the doctor stands before it
+        Seen{"AidBook5", 32.5, {"aid/aid5/p_7.png", "aid/aid5/p_8.png"}, false},
+        Seen{"AidBook5", 33.3, {"aid/aid5/p_7.png", "aid/aid5/p_8.png"}, false}}) {
+    Reader reader(screen);
+    reader.waitUntil(time);
+    const Draw drawn = frameOf(reader, frames);
+    const std::string moment = (testing::Message() << screen << " at " << time << " s, " << nameOf(drawn)).GetString();
+    const Shown shown(drawn);
+    const Region wall = largestOf(regionsOf(shown, hospitalWall, 6));
+    ASSERT_FALSE(wall.empty()) << moment;
+    const Span hospital = spanOf(shown, wall);
+    const auto [left, right] = std::ranges::minmax(wall | std::views::transform(&Pixel::column));
+    const SDL_Color doors{187, 29, 128, 255};
+    std::vector<Vec2> beside;          // what is drawn to its left and right: the people and their signs
+    std::map<int, int> lowestOfDoors;  // of each column that shows its doors, their lowest row
+    for (int row = 0; row < shown.height(); ++row) {
+      for (int column = 0; column < shown.width(); ++column) {
+        const SDL_Color colour = shown.colourOf({column, row});
+        if ((column < left || column > right) && colour.a > 128) beside.push_back(shown.pointOf({column, row}));
+        if (isOf(colour, doors, 8)) lowestOfDoors[column] = row;
+      }
+    }
+    ASSERT_FALSE(beside.empty()) << moment;
+    const auto [soles, highest] = std::ranges::minmax(beside | std::views::transform(&Vec2::y));
+    EXPECT_NEAR(hospital.bottom, soles, 10) << moment << ": its foot against the lowest feet beside it";
+    if (behindSomeone) {
+      EXPECT_GT(hospital.top, highest) << moment << ": not above the head of whoever stands before it";
+    }
+    // Its doors stand on something of the building, not cut off by its foot.
+    ASSERT_FALSE(lowestOfDoors.empty()) << moment << ": no doors";
+    const auto cutOff = std::ranges::count_if(lowestOfDoors, [&](const auto& lowest) {
+      const Pixel under{lowest.first, lowest.second + 1};
+      return under.row >= shown.height() || shown.colourOf(under).a <= 128 || isOf(shown.colourOf(under), doors, 8);
+    });
+    EXPECT_EQ(cutOff, 0) << moment << ": of " << lowestOfDoors.size() << " columns of its doors";
+  }
 }
 
 }  // namespace
