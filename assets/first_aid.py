@@ -18,6 +18,32 @@ AMBULANCE_COMING = disc(0, 0, 66, WHITE, RED, 6) + icon("ambulance", 0, 2, 96) +
                                                                                          pale(RED, 0.3), 6)
 
 
+def hospital(x, y, w, h):
+    """A hospital w wide and h high that stands on the point: a red cross over rows of windows, and double doors whole
+    in their frame, on a step under a canopy. It keeps the paints of the icon set's, whose foot cuts its doors off."""
+    corner = min(16, w / 12)
+    wall = path(f"M{-w / 2} 0V{corner - h}Q{-w / 2} {-h} {corner - w / 2} {-h}H{w / 2 - corner}Q{w / 2} {-h} {w / 2} "
+                f"{corner - h}V0Z", "#998EA4")
+    side = 0.38 * w  # of the sign, under the roof
+    sign = at(0, 0.08 * w + side / 2 - h, box(-side / 2, -side / 2, side, side, "#F3EEF8", side / 6),
+              box(-0.11 * side, -0.3 * side, 0.22 * side, 0.6 * side, "#F8312F", 2),
+              box(-0.3 * side, -0.11 * side, 0.6 * side, 0.22 * side, "#F8312F", 2))
+    door, step, canopy = 0.24 * h, 0.03 * h, 0.05 * h
+    top, bottom = 0.16 * w + side - h, -door - canopy - 0.04 * h  # of the windows
+    rows = max(1, int((bottom - top) // (0.26 * w)))
+    pane = min(0.2 * w, (bottom - top) / rows - 0.06 * w)
+    windows = each([(across * w, top + (row + 0.5) * (bottom - top) / rows)
+                    for row in range(rows) for across in (-0.22, 0.22)],
+                   lambda middle: box(middle[0] - 0.6 * pane, middle[1] - pane / 2, 1.2 * pane, pane, SKY, 4, WHITE, 4))
+    leaves = each((-1, 1), lambda side: box(min(0, side) * 0.22 * w + max(0, side) * 0.02 * w, 0.05 * w - door, 0.2 * w,
+                                            door - step - 0.05 * w, "#BB1D80", 2)
+                  + disc(side * 0.05 * w, -door / 2, max(2, 0.02 * w), "#F3EEF8"))  # and their handles
+    entrance = (box(-0.44 * w, -door - canopy, 0.88 * w, canopy, "#D4C1EE", canopy / 3)
+                + box(-0.26 * w, -door, 0.52 * w, door - step, "#F3EEF8", 3) + leaves
+                + box(-0.32 * w, -step, 0.64 * w, step, GREY, 2))
+    return at(x, y, wall, sign, windows, entrance)
+
+
 def bust(who, x, y, scale, pose=STAND, mood="calm", **details):
     """The upper half of a child, cut off at the point."""
     return cropped(0, 0, 1280, y, person(who, x, y + 76 * scale, pose, mood, scale=scale, **details))
@@ -78,13 +104,15 @@ def coughing(i):
 # Wider than the pair needs: the page places its top-left corner, and Mum stands in the room to its right
 @two_frames("aid/aid2/p_2.png", "aid/aid2/p_3.png", 820, 620)
 def back_blows(i):
-    """Kneeling beside Jun, Dad holds up his chest with one hand and strikes his back with the other, while Mum
-    calls 119 at once. The arrow shows where the blows land, between the shoulder blades; Jun cannot cough, and
-    nothing comes out yet: the page goes on to the thrusts."""
-    pose = Pose((((-0.3, -0.9), (0.76, 0.02))[i], (0.83, 0.51)), ((-0.55, 0.5), (-0.45, 0.5)), 30)
-    yield person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.6)
-    yield person(DAD, 205, 610, pose, "worried", scale=1.5)
-    yield "" if i else arrow(344, 398, 40, ORANGE, 115)
+    """Kneeling back on his heels beside Jun, who is bent forward with his head low, Dad holds up his chest from the
+    front with one hand, that arm behind him, and swings the other up high and down onto his upper back, between the
+    shoulder blades and below the shoulder; the arrow shows where the blows land. Mum calls 119 at once. Jun cannot
+    cough, and nothing comes out yet: the page goes on to the thrusts."""
+    strike = ((-0.54, -0.64), (0.87, -0.07))[i]  # up behind his head, then on his back just below the shoulder
+    jun = person(JUN, 300, 610, Pose(((1, -0.15), (0.98, 0)), lean=62), "cough", scale=1.4)
+    kneels = ((-0.03, 0.13), (-0.03, 0.13))
+    yield person(DAD, 195, 610, Pose((strike, (0.82, 0.52)), kneels, 15), "worried", holds_up=jun, scale=1.5)
+    yield "" if i else arrow(312, 433, 50, ORANGE, 62)
     yield calling(720, 610, i, flip=True, scale=1.3)
 
 
@@ -208,7 +236,7 @@ def pinching(i):
     yield text("10분", 460, 250, 54, INK)
 
 
-picture("aid/aid3/p_7.png", 740, 610, icon("hospital", 610, 330, 240),
+picture("aid/aid3/p_7.png", 740, 610, hospital(630, 600, 200, 560),
         person(MUM, 170, 600, WALK[0].but(hands=((-0.55, 0.75), (0.9, 0.45))), "worried", scale=1.65),
         side_child(HARU, 350, 600, 16, 12, "blank", pinch=True, seated=False, scale=1.55))
 picture("aid/aid3/p_6.png", 160, 160, at(80, 80, CALL_119, scale=1.58))
@@ -260,12 +288,12 @@ picture("aid/aid4/p_6.png", 720, 240, box(220, 130, 490, 70, pale(BLUE, 0.5), 34
 def waiting_with_a_hurt_arm(i):
     yield person(MINA, 96, 545, SIT.but(hands=HOLD_ARM), "worried", scale=1.4)
     yield calling(310, 560, i)
-    yield icon("hospital", 825, 470, 150)
+    yield hospital(800, 560, 150, 330)
     yield at(600 - 8 * i, 140, AMBULANCE_COMING)
 
 
 picture(
-    "aid/aid4/p_9.png", 660, 610, icon("hospital", 545, 480, 220),
+    "aid/aid4/p_9.png", 660, 610, hospital(540, 600, 210, 540),
     person(DOCTOR, 380, 600, WAVE[1], flip=True, scale=1.6),
     person(MINA, 130, 600, Pose(((-0.3, 0.9), (-0.5, 0.5))),
            holds=box(-2, -12, 46, 26, WHITE, 12, GREY, 2) + stroke("M6-10 2-40M38-10 22-40", WHITE, 6), scale=1.6))
@@ -325,7 +353,7 @@ def cutting_the_power(i):
 def waiting_after_the_shock(i):
     yield person(JUN, 150, 566, SIT, "worried", scale=1.4)
     yield calling(390, 584, i, DAD)
-    yield icon("hospital", 935, 490, 150)
+    yield hospital(915, 584, 150, 330)
     yield at(690 - 8 * i, 160, AMBULANCE_COMING)
 
 

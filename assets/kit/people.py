@@ -140,10 +140,11 @@ def front_hand(who, x, y, pose=STAND, scale=1):
     return x + scale * turned[0], y + scale * (turned[1] - hip_height)
 
 
-def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", **placement):
+def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", holds_up="", **placement):
     """A child is 215 high and an adult 310. `holds` is drawn about the front hand, `on_face` about the head.
 
-    `hugs`, drawn where the figure is placed, comes in front of its body and back arm and behind its front arm."""
+    `hugs`, drawn where the figure is placed, comes in front of its body and back arm and behind its front arm;
+    `holds_up` comes in front of its body and front arm and behind its back arm."""
     torso, head_scale, legs, arms, hip_height = _skeleton(who, pose)
 
     def draw_leg(points):
@@ -157,19 +158,20 @@ def person(who, x, y, pose=STAND, mood="happy", holds="", on_face="", hugs="", *
     def about_head(shapes):
         return at(0, -torso, at(0, -35, shapes), turn=pose.nod, scale=head_scale)
 
-    upper_body = (
+    body = (
         about_head(_BACK_HAIR[who.hair])
         + box(-28, -torso, 56, torso + 8, who.top, 18)
         + (at(0, -torso, who.wears) if who.wears else "")
         + about_head(head(who, mood) + on_face)
-        + draw_arm(arms[0])
     )
+    back_arm = draw_arm(arms[0])
     front_arm = draw_arm(arms[1]) + at(*arms[1][2], holds)
 
     def placed(*shapes):
         return at(x, y, at(0, -hip_height, *shapes), **placement)
 
-    if hugs:
-        return (placed(each(legs, draw_leg), at(0, 0, upper_body, turn=pose.lean)) + hugs
-                + placed(at(0, 0, front_arm, turn=pose.lean)))
-    return placed(each(legs, draw_leg), at(0, 0, upper_body + front_arm, turn=pose.lean))
+    if hugs or holds_up:
+        behind, before = (body + back_arm, front_arm) if hugs else (body + front_arm, back_arm)
+        return (placed(each(legs, draw_leg), at(0, 0, behind, turn=pose.lean)) + hugs + holds_up
+                + placed(at(0, 0, before, turn=pose.lean)))
+    return placed(each(legs, draw_leg), at(0, 0, body + back_arm + front_arm, turn=pose.lean))

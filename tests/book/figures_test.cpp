@@ -1,5 +1,5 @@
 // Where the pictures of a page show one thing against another, a child can see it: one girl in two pictures, a girl
-// on a slide, or a father's fists on a boy's belly.
+// on a slide, a father's fists on a boy's belly or his hand on the boy's back, or a hospital on the ground.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -321,6 +321,13 @@ TEST(Figures, TheGirlWhoSlidesDownTheBigSlideSitsOnItAllTheWay) {
   }
 }
 
+// The paints of the choking book's figures: within 20 of Jun's shirt are his sleeves too, and within 25 of the skin its
+// outline.
+constexpr SDL_Color junsShirt{60, 155, 234, 255};
+constexpr SDL_Color skinPaint{255, 215, 186, 255};
+constexpr SDL_Color dadsSleeve{37, 166, 165, 255};
+constexpr SDL_Color arrowOrange{255, 148, 64, 255};
+
 // Where a thrust of the choking book shows Jun's torso and Dad's fists, in rows of its picture from the top.
 struct Thrust {
   int torsoTop = 0;
@@ -329,18 +336,15 @@ struct Thrust {
 };
 
 Thrust measureThrust(const Shown& shown) {
-  const SDL_Color shirt{60, 155, 234, 255};  // within 20 of it, his sleeves too
-  const SDL_Color skin{255, 215, 186, 255};
-  const SDL_Color dadsSleeve{37, 166, 165, 255};
   Thrust thrust;
   // The largest piece of blue is the shirt below Dad's arm; the cough marks lie beyond its columns.
-  const Region below = largestOf(regionsOf(shown, shirt, 20));
+  const Region below = largestOf(regionsOf(shown, junsShirt, 20));
   if (below.empty()) return thrust;
   const auto [left, right] = std::ranges::minmax(below | std::views::transform(&Pixel::column));
   thrust.torsoTop = shown.height();
   for (int row = 0; row < shown.height(); ++row) {
     for (int column = left; column <= right; ++column) {
-      if (!isOf(shown.colourOf({column, row}), shirt, 20)) continue;
+      if (!isOf(shown.colourOf({column, row}), junsShirt, 20)) continue;
       thrust.torsoTop = std::min(thrust.torsoTop, row);
       thrust.torsoBottom = std::max(thrust.torsoBottom, row);
     }
@@ -365,7 +369,7 @@ Thrust measureThrust(const Shown& shown) {
     return std::ranges::max(region | std::views::transform(&Pixel::column));
   };
   std::vector<Region> hands;
-  for (Region& region : regionsOf(shown, skin, 6)) {
+  for (Region& region : regionsOf(shown, skinPaint, 6)) {
     const int top = std::ranges::min(region | std::views::transform(&Pixel::row));
     if (top > thrust.torsoTop && outOfDadsSleeve(region)) hands.push_back(std::move(region));
   }
@@ -397,7 +401,114 @@ TEST(Figures, DadsFistsPressOnJunsBellyNotHisChestAllThroughTheThrusts) {
   }
 }
 
-// The icons' own paints: the hospital's wall and the ambulance's red box.
+// The design points of a piece of a picture, or of all its pixels of one paint.
+std::vector<Vec2> pointsOf(const Shown& shown, const Region& region) {
+  std::vector<Vec2> points;
+  std::ranges::transform(region, std::back_inserter(points), [&](Pixel pixel) { return shown.pointOf(pixel); });
+  return points;
+}
+
+std::vector<Vec2> pointsOf(const Shown& shown, SDL_Color paint, int tolerance) {
+  Region region;
+  for (int row = 0; row < shown.height(); ++row) {
+    for (int column = 0; column < shown.width(); ++column) {
+      if (isOf(shown.colourOf({column, row}), paint, tolerance)) region.push_back({column, row});
+    }
+  }
+  return pointsOf(shown, region);
+}
+
+// Where something touches Jun's back in the back blows, as he bends forward to the right: how far along it, from the
+// top of his shoulders at 0 to his waist at 1, and how far out from the line between them, in design pixels.
+struct Landing {
+  double along = 0;
+  double out = 0;
+};
+
+class JunsBack {
+ public:
+  explicit JunsBack(const Shown& shown) : shirt_(pointsOf(shown, junsShirt, 20)), touching_(shirt_, 3) {
+    if (shirt_.empty()) return;
+    // The leftmost of his blue is the back of his waist, and its highest the top of his shoulders.
+    waist_ = std::ranges::min(shirt_, {}, &Vec2::x);
+    shoulders_ = std::ranges::max(shirt_, {}, &Vec2::y);
+  }
+
+  bool touches(Vec2 point) const { return touching_.contains(point); }
+
+  std::vector<Vec2> touchingOf(const std::vector<Vec2>& points) const {
+    std::vector<Vec2> touching;
+    std::ranges::copy_if(points, std::back_inserter(touching), [this](Vec2 point) { return touches(point); });
+    return touching;
+  }
+
+  Landing landingOf(Vec2 point) const {
+    const Vec2 along = shoulders_ - waist_;
+    const Vec2 from = point - waist_;
+    const double length = std::hypot(along.x, along.y);
+    return {1 - ((from.x * along.x) + (from.y * along.y)) / (length * length),
+            ((from.y * along.x) - (from.x * along.y)) / length};  // out is up and to the left
+  }
+
+ private:
+  std::vector<Vec2> shirt_;
+  Around touching_;
+  Vec2 waist_;
+  Vec2 shoulders_;
+};
+
+Vec2 centreOf(const std::vector<Vec2>& points) {
+  Vec2 sum;
+  for (const Vec2 point : points) sum = sum + point;
+  return sum * (1.0 / static_cast<double>(points.size()));
+}
+
+// Dad's striking hand, of the skin that comes out of his sleeves and touches Jun, the highest: it comes down on him.
+std::vector<Vec2> strikingHandOn(const Shown& shown, const JunsBack& back) {
+  const Around outOfTheSleeves(pointsOf(shown, dadsSleeve, 4), 3);
+  std::vector<Vec2> highest;
+  for (const Region& region : regionsOf(shown, skinPaint, 25)) {
+    const std::vector<Vec2> points = pointsOf(shown, region);
+    const std::vector<Vec2> touching = back.touchingOf(points);
+    if (touching.empty() || std::ranges::none_of(points, [&](Vec2 point) { return outOfTheSleeves.contains(point); })) {
+      continue;
+    }
+    if (highest.empty() || centreOf(touching).y > centreOf(highest).y) highest = touching;
+  }
+  return highest;
+}
+
+TEST(Figures, TheBackBlowsLandBetweenJunsShoulderBladesAndDadsOtherArmLeavesHisBackClear) {
+  const std::string atRest = "aid/aid2/p_3.png";  // the hand on his back; the other frame raises it, with the arrow
+  const std::string raised = "aid/aid2/p_2.png";
+  Reader reader("AidBook2");
+  std::set<std::string> framesSeen;
+  for (Seconds time = 24; time < 33.6; time += 0.5) {  // from the end of their fade-in to the start of their fade-out
+    reader.waitUntil(time);
+    const Draw drawn = frameOf(reader, {atRest, raised});
+    if (!framesSeen.insert(nameOf(drawn)).second) continue;
+    const Shown shown(drawn);
+    const JunsBack back(shown);
+    const std::vector<Vec2> landing =
+        nameOf(drawn) == atRest ? strikingHandOn(shown, back) : back.touchingOf(pointsOf(shown, arrowOrange, 10));
+    ASSERT_FALSE(landing.empty()) << "nothing lands on Jun's back in " << nameOf(drawn);
+    // About a third of the way from his neck to his waist, clear of both and on his back, not his chest.
+    const Landing where = back.landingOf(centreOf(landing));
+    EXPECT_GT(where.along, 0.25) << nameOf(drawn) << ": towards his neck";
+    EXPECT_LT(where.along, 0.5) << nameOf(drawn) << ": towards his waist";
+    EXPECT_LT(std::abs(where.out), 10) << nameOf(drawn) << ": off his back";
+    // Dad's other arm goes round him from behind his waist, and neither arm lies across his upper back.
+    const std::vector<Vec2> sleeves = back.touchingOf(pointsOf(shown, dadsSleeve, 4));
+    if (!sleeves.empty()) {
+      const Vec2 highest = std::ranges::min(sleeves, {}, [&](Vec2 point) { return back.landingOf(point).along; });
+      EXPECT_GT(back.landingOf(highest).along, 2.0 / 3)
+          << nameOf(drawn) << ": Dad's sleeve at " << highest.x << ", " << highest.y;
+    }
+  }
+  EXPECT_EQ(framesSeen, std::set<std::string>({atRest, raised}));
+}
+
+// The paints of the hospital's wall, as the icon set has it, and of the ambulance's red box.
 constexpr SDL_Color hospitalWall{153, 142, 164, 255};
 constexpr SDL_Color ambulanceRed{249, 47, 96, 255};
 
@@ -431,16 +542,53 @@ TEST(Figures, TheAmbulanceOnItsWayIsASignAboveTheHospitalNotAToyBiggerThanIt) {
   }
 }
 
-TEST(Figures, TheHospitalBehindTheDoctorStandsOnTheGround) {
-  Reader reader("AidBook4");
-  reader.waitUntil(41);  // faded in
-  const Shown shown(reader.topmost("aid/aid4/p_9.png"));
-  const Region wall = largestOf(regionsOf(shown, hospitalWall, 6));
-  ASSERT_FALSE(wall.empty());
-  const Span hospital = spanOf(shown, wall);
-  const std::vector<Vec2> points = shown.opaquePoints();
-  const double soles = std::ranges::min(points | std::views::transform(&Vec2::y));  // of the doctor and the girl
-  EXPECT_LT(hospital.bottom - soles, hospital.height() / 4) << "its foot at " << hospital.bottom;
+TEST(Figures, TheHospitalStandsWholeOnTheGroundOfThePeopleBesideItAndTallerThanWhoeverStandsBeforeIt) {
+  struct Seen {
+    std::string screen;
+    Seconds time;
+    Lines frames;
+    bool behindSomeone;
+  };
+  for (const auto& [screen, time, frames, behindSomeone] :
+       {Seen{"AidBook3", 37, {"aid/aid3/p_7.png"}, false},
+        Seen{"AidBook4", 30, {"aid/aid4/p_7.png", "aid/aid4/p_8.png"}, false},
+        Seen{"AidBook4", 32, {"aid/aid4/p_7.png", "aid/aid4/p_8.png"}, false},
+        Seen{"AidBook4", 41, {"aid/aid4/p_9.png"}, true},  // the doctor stands before it
+        Seen{"AidBook5", 32.5, {"aid/aid5/p_7.png", "aid/aid5/p_8.png"}, false},
+        Seen{"AidBook5", 33.3, {"aid/aid5/p_7.png", "aid/aid5/p_8.png"}, false}}) {
+    Reader reader(screen);
+    reader.waitUntil(time);
+    const Draw drawn = frameOf(reader, frames);
+    const std::string moment = (testing::Message() << screen << " at " << time << " s, " << nameOf(drawn)).GetString();
+    const Shown shown(drawn);
+    const Region wall = largestOf(regionsOf(shown, hospitalWall, 6));
+    ASSERT_FALSE(wall.empty()) << moment;
+    const Span hospital = spanOf(shown, wall);
+    const auto [left, right] = std::ranges::minmax(wall | std::views::transform(&Pixel::column));
+    const SDL_Color doors{187, 29, 128, 255};
+    std::vector<Vec2> beside;          // what is drawn to its left and right: the people and their signs
+    std::map<int, int> lowestOfDoors;  // of each column that shows its doors, their lowest row
+    for (int row = 0; row < shown.height(); ++row) {
+      for (int column = 0; column < shown.width(); ++column) {
+        const SDL_Color colour = shown.colourOf({column, row});
+        if ((column < left || column > right) && colour.a > 128) beside.push_back(shown.pointOf({column, row}));
+        if (isOf(colour, doors, 8)) lowestOfDoors[column] = row;
+      }
+    }
+    ASSERT_FALSE(beside.empty()) << moment;
+    const auto [soles, highest] = std::ranges::minmax(beside | std::views::transform(&Vec2::y));
+    EXPECT_NEAR(hospital.bottom, soles, 10) << moment << ": its foot against the lowest feet beside it";
+    if (behindSomeone) {
+      EXPECT_GT(hospital.top, highest) << moment << ": not above the head of whoever stands before it";
+    }
+    // Its doors stand on something of the building, not cut off by its foot.
+    ASSERT_FALSE(lowestOfDoors.empty()) << moment << ": no doors";
+    const auto cutOff = std::ranges::count_if(lowestOfDoors, [&](const auto& lowest) {
+      const Pixel under{lowest.first, lowest.second + 1};
+      return under.row >= shown.height() || shown.colourOf(under).a <= 128 || isOf(shown.colourOf(under), doors, 8);
+    });
+    EXPECT_EQ(cutOff, 0) << moment << ": of " << lowestOfDoors.size() << " columns of its doors";
+  }
 }
 
 }  // namespace
