@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/audio/mp3.h"
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
@@ -111,6 +114,38 @@ TEST(Mixer, ASoundThatPlaysWithSomethingLeftOutIsHeardAndSaysSoOnce) {
   EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_THAT(recorded.warnings(),
               ElementsAre("warning: sound junk.mp3: it plays without 5 bytes that are neither frames nor tags"));
+}
+
+// SDL learns what the processor can do, and chooses its converters, the first time that it converts, and not safely
+// while another thread does the same: a converter that one thread finds missing would refuse a sound. Each try runs in
+// a process of its own, in which nothing has converted yet, and converts on many threads at once as the workers do.
+TEST(Mixer, OnceItIsOpenSoundsAreConvertedOnManyThreadsAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto convertAtOnce = [] {
+    useAudioDriver("dummy");
+    const AssetFolder assets;
+    RecordedLog recorded;
+    Budget budget;
+    Workers workers(recorded.log);
+    const Mixer mixer(assets, budget, workers, recorded.log);
+    constexpr int threads = 8;
+    std::atomic<int> waiting = threads;
+    std::atomic<int> failed = 0;
+    std::vector<std::thread> converting;
+    for (int thread = 0; thread < threads; ++thread) {
+      converting.emplace_back([&] {
+        --waiting;
+        while (waiting > 0) {
+        }
+        // What each converter of a sound in mono at 22.05 kHz begins with
+        SDL_AudioCVT conversion;
+        if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, 22'050, AUDIO_S16SYS, 2, 44'100) < 0) ++failed;
+      });
+    }
+    for (std::thread& thread : converting) thread.join();
+    std::_Exit(failed);  // before the sanitizers look for what SDL keeps
+  };
+  for (int attempt = 0; attempt < 20; ++attempt) EXPECT_EXIT(convertAtOnce(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Mixer, TheBudgetNeverLetsGoOfATuneOrClipThatPlays) {

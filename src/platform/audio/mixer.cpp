@@ -23,6 +23,14 @@ int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_
 // The bytes that a preloaded sound is counted for until it is decoded: the longest effect, converted.
 constexpr std::size_t longestEffectSize = deviceSoundSize(longestEffect);
 
+// SDL learns what the processor can do, and chooses its converters, the first time that it converts, and not safely
+// while another thread does the same: a thread that finds them missing cannot convert, and the sound is refused.
+// So they are chosen before the device's thread starts, and before any sound is converted.
+void chooseConverters() {
+  SDL_AudioCVT conversion;
+  SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, deviceRate / 2, AUDIO_S16SYS, deviceChannels, deviceRate);
+}
+
 // Freeing a chunk or a tune would halt it.
 bool plays(const Mix_Chunk* chunk) {
   for (int channel = 0; channel < effectChannels; ++channel) {
@@ -47,6 +55,7 @@ Mixer::Device::Device()
 
 Mixer::Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
     : assets_(assets), budget_(budget), workers_(workers), log_(log) {
+  chooseConverters();
   try {
     device_ = std::make_unique<Device>();
   } catch (const SdlError& error) {
