@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,12 +39,6 @@ template <class Resource>
 Resource* required(Resource* resource, const std::string& failure) {
   if (resource == nullptr) throw SdlError(failure);
   return resource;
-}
-
-// SDL_malloc says nothing when it fails.
-inline void* allocated(void* memory) {
-  if (memory == nullptr) throw std::bad_alloc();
-  return memory;
 }
 
 // Keeps one of SDL's libraries or subsystems started for as long as it lives.

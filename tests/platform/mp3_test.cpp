@@ -11,12 +11,19 @@ namespace book {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-constexpr double longest = 30;  // seconds
+constexpr double longest = 30;        // seconds
+constexpr double millisecond = 44.1;  // samples at 44.1 kHz
 
-// 1.5 s at 44.1 kHz, 440 Hz on the left and 660 Hz on the right, with an Info header ("tone.mp3") or without.
+// 1.5 s at 44.1 kHz, 440 Hz on the left and 660 Hz on the right, with an Info header ("tone.mp3") or without: 59
+// frames of 1152 samples, of which the decoder trims the encoder's delay and its own at the start, and the padding
+// at the end of the frames that the Info header declares.
 constexpr std::size_t toneSamples = 66'150;
+constexpr std::size_t toneFrames = 59;
+constexpr std::size_t frameSamples = 1152;
+constexpr std::size_t toneDelay = 576 + 529;
 
 std::string testSound(const std::string& file) { return AssetFolder(BOOK_TEST_SOUNDS).read(file); }
 
@@ -52,14 +59,35 @@ std::string apeTag(bool withHeader) {
   return withHeader ? part(hasHeader | isHeader) + item + part(hasHeader) : item + part(0);
 }
 
-// Its six digits give the size of what comes before them.
+// Version 2 ends with six digits that give the size of what comes before them; version 1 ends its lyrics with a word.
 std::string lyrics3Tag() {
   const std::string body = "LYRICSBEGINLYR00005Hello";
   const std::string size = std::to_string(body.size());
   return body + std::string(6 - size.size(), '0') + size + "LYRICS200";
 }
+const std::string lyrics3v1Tag = "LYRICSBEGINHello, hello, helloLYRICSEND";
 
 const std::string id3v1Tag = "TAG" + std::string(125, '\0');
+
+// With one title frame, in version 3, or in version 4 with a footer, as taggers append it after the frames.
+std::string id3v2Tag(bool appended) {
+  const std::string title = std::string("TIT2") + '\0' + '\0' + '\0' + '\6' + '\0' + '\0' + '\0' + "Hello";
+  const std::string size = std::string(3, '\0') + static_cast<char>(title.size());
+  const std::string flags = appended ? std::string("\x04\x00\x10", 3) : std::string("\x03\x00\x00", 3);
+  return "ID3" + flags + size + title + (appended ? "3DI" + flags + size : "");
+}
+
+// Where the frame of that number starts, in a file of frames at 128 kb/s and 44.1 kHz: 417 bytes, and a byte more
+// where the header says so.
+std::size_t frameStart(const std::string& bytes, int frame) {
+  std::size_t at = 0;
+  for (int passed = 0; passed < frame; ++passed) at += 417 + (static_cast<unsigned char>(bytes[at + 2]) >> 1U & 1U);
+  return at;
+}
+
+std::string beforeFrame(const std::string& bytes, int frame, const std::string& inserted) {
+  return std::string(bytes).insert(frameStart(bytes, frame), inserted);
+}
 
 // The bytes with `text` written over the last frame, `back` bytes before its end: what a tag would look like there.
 std::string endingIn(std::string bytes, std::size_t back, const std::string& text) {
@@ -73,20 +101,44 @@ std::string declaring(std::string bytes, std::uint32_t frames) {
   return bytes;
 }
 
-TEST(Mp3, ASoundLastsAsLongAsItsSourceAndKeepsBothChannels) {
-  const DecodedMp3 sound = decodeMp3(testSound("tone.mp3"), longest);
-  EXPECT_EQ(sound.rate, 44'100);
-  ASSERT_EQ(sound.channels, 2);
-  EXPECT_NEAR(static_cast<double>(sound.samples().size() / 4), toneSamples, 44.1);  // a millisecond
-  EXPECT_NEAR(signChanges(sound.samples(), 0), 2 * 440 * 1.5, 5);
-  EXPECT_NEAR(signChanges(sound.samples(), 1), 2 * 660 * 1.5, 5);
+// The encoder's delay and padding, in samples, made the longest that its Info header can declare: 4095 each.
+std::string longestDelayAndPadding(std::string bytes) {
+  const std::size_t at = bytes.find("LAME") + 21;
+  bytes.replace(at, 3, "\xFF\xFF\xFF");
+  return bytes;
 }
 
-TEST(Mp3, TheTagsThatTaggersAppendOrZeroBytesEndTheStream) {
+// Headers in free format four bytes apart, which leave no room for a frame: no decoder can take them.
+std::string undecodable(int count) {
+  std::string headers;
+  for (int header = 0; header < count; ++header) headers += std::string("\xFF\xFA\x00\x00", 4);
+  return headers;
+}
+
+std::size_t length(const DecodedMp3& sound) {
+  std::size_t frames = 0;
+  for (const DecodedMp3::Part& part : sound.parts) frames += part.frames();
+  return frames;
+}
+
+TEST(Mp3, ASoundLastsAsLongAsItsSourceAndKeepsBothChannels) {
+  const DecodedMp3 sound = decodeMp3(testSound("tone.mp3"), longest);
+  ASSERT_EQ(sound.parts.size(), 1U);
+  const DecodedMp3::Part& part = sound.parts[0];
+  EXPECT_EQ(part.rate, 44'100);
+  ASSERT_EQ(part.channels, 2);
+  EXPECT_NEAR(static_cast<double>(part.frames()), toneSamples, millisecond);
+  EXPECT_NEAR(signChanges(part.samples, 0), 2 * 440 * 1.5, 5);
+  EXPECT_NEAR(signChanges(part.samples, 1), 2 * 660 * 1.5, 5);
+  EXPECT_THAT(sound.leftOut, IsEmpty());
+}
+
+TEST(Mp3, TagsAndZeroBytesArePassedOverWhereverTheyStandAndNeedNoWord) {
   const std::string bare = testSound("tone_bare.mp3");  // without an Info header, the decoder cannot count its frames
-  const std::string untagged = decodeMp3(bare, longest).wav;
+  const std::string untagged = decodeMp3(bare, longest).parts.at(0).samples;
   // Where the last frame itself only looks as if a tag began, its sound differs from the untagged one's at the end.
   constexpr std::size_t lastFrames = 2 * 1152 * 4;  // bytes of samples: the frame and the one that overlaps it
+  const std::string zeros(3000, '\0');
   const struct {
     const char* kind;
     std::string bytes;
@@ -95,40 +147,92 @@ TEST(Mp3, TheTagsThatTaggersAppendOrZeroBytesEndTheStream) {
       {"an APEv2 tag with only a footer", bare + apeTag(false), untagged.size()},
       {"an APEv2 tag with only a footer, and an ID3v1 tag", bare + apeTag(false) + id3v1Tag, untagged.size()},
       {"a Lyrics3v2 tag and an ID3v1 tag", bare + lyrics3Tag() + id3v1Tag, untagged.size()},
+      {"a Lyrics3v1 tag and an ID3v1 tag", bare + lyrics3v1Tag + id3v1Tag, untagged.size()},
       {"all three, the APEv2 tag with a header", bare + apeTag(true) + lyrics3Tag() + id3v1Tag, untagged.size()},
-      {"zero bytes", bare + std::string(3000, '\0'), untagged.size()},
+      {"zero bytes", bare + zeros, untagged.size()},
+      {"an ID3v1 tag, then zero bytes", bare + id3v1Tag + zeros, untagged.size()},
+      {"an APEv2 tag with only a footer, then zero bytes", bare + apeTag(false) + zeros, untagged.size()},
+      {"an APEv2 tag with a header, then zero bytes", bare + apeTag(true) + zeros, untagged.size()},
+      {"an ID3v2.4 tag with its footer, appended", bare + id3v2Tag(true), untagged.size()},
+      {"an ID3v2 tag before the frames", id3v2Tag(false) + bare, untagged.size()},
+      {"every kind in another order, with zero bytes among them",
+       bare + zeros + id3v1Tag + "\0\0" + lyrics3v1Tag + apeTag(false) + zeros + id3v2Tag(true) + apeTag(true) +
+           lyrics3Tag() + id3v1Tag + zeros,
+       untagged.size()},
+      {"zero bytes between two frames", beforeFrame(bare, 30, zeros), untagged.size()},
+      {"an APEv2 and an ID3v1 tag between two frames", beforeFrame(bare, 30, apeTag(false) + id3v1Tag),
+       untagged.size()},
       {"a last frame whose last 128 bytes begin with TAG", endingIn(bare, 128, "TAG"), untagged.size() - lastFrames},
       {"a last frame whose last 32 bytes are an APEv2 footer",
        endingIn(bare, 32, apeTag(false).substr(apeTag(false).size() - 32)), untagged.size() - lastFrames},
   };
   for (const auto& [kind, bytes, sameUpTo] : cases) {
     SCOPED_TRACE(kind);
-    std::string played;
-    EXPECT_NO_THROW(played = decodeMp3(bytes, longest).wav);
+    DecodedMp3 sound;
+    ASSERT_NO_THROW(sound = decodeMp3(bytes, longest));
+    ASSERT_EQ(sound.parts.size(), 1U);
+    const std::string& played = sound.parts[0].samples;
     EXPECT_EQ(played.size(), untagged.size());
     EXPECT_TRUE(played.substr(0, sameUpTo) == untagged.substr(0, sameUpTo));
+    EXPECT_THAT(sound.leftOut, IsEmpty());
   }
 }
 
-TEST(Mp3, AFileCutShortLosingItsSyncMidwayOrLeavingNoSampleIsRefused) {
+TEST(Mp3, EveryWholeFramePlaysAndWhatCannotIsNamed) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
-  const std::size_t middle = bare.size() / 2;
-  const auto inTheMiddle = [&](const std::string& bytes) {
-    return bare.substr(0, middle) + bytes + bare.substr(middle);
+  constexpr std::size_t whole = toneFrames * frameSamples;  // without an Info header to trim them
+  const std::string stray(500, 'U');
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::size_t samples;
+    const char* leftOut;
+  } cases[] = {
+      {"a line of text after the frames", tone + "junk\n", toneSamples, "5 bytes that are neither frames nor tags"},
+      {"ten 0xFF bytes after the frames", tone + std::string(10, '\xFF'), toneSamples, "10 bytes that are neither"},
+      {"500 stray bytes before the frames", stray + tone, toneSamples, "500 bytes that are neither"},
+      {"500 stray bytes between two frames", beforeFrame(bare, 30, stray), whole, "500 bytes that are neither"},
+      {"500 stray bytes in the middle of a frame",
+       bare.substr(0, bare.size() / 2) + stray + bare.substr(bare.size() / 2), whole,
+       "bytes that are neither frames nor tags"},
+      {"a last frame cut short", tone.substr(0, tone.size() - 200), (toneFrames - 1) * frameSamples - toneDelay,
+       "its last frame, which is cut short"},
+      // The Info frame is the first, and frames 55 to 59 are lost.
+      {"a file cut short five frames before its end", tone.substr(0, frameStart(tone, 55) + 100),
+       54 * frameSamples - toneDelay,
+       "its last frame, which is cut short; 4 frames that its Info header declares but it does not hold"},
+      // The padding is trimmed only where the declared frames end.
+      {"an Info header that declares 20 frames more than follow", declaring(tone, toneFrames + 20), whole - toneDelay,
+       "20 frames that its Info header declares but it does not hold"},
+      {"headers of no frame after the frames", tone + undecodable(100), toneSamples,
+       "what follows its first 1.5 s, which cannot be decoded"},
   };
+  for (const auto& [kind, bytes, samples, leftOut] : cases) {
+    SCOPED_TRACE(kind);
+    DecodedMp3 sound;
+    ASSERT_NO_THROW(sound = decodeMp3(bytes, longest));
+    EXPECT_NEAR(static_cast<double>(length(sound)), static_cast<double>(samples), millisecond);
+    EXPECT_THAT(sound.leftOut, HasSubstr(leftOut));
+  }
+}
+
+TEST(Mp3, AFileWithNoSoundToPlayIsRefusedSayingWhy) {
+  const std::string tone = testSound("tone.mp3");
+  const std::string bare = testSound("tone_bare.mp3");
   const struct {
     const char* kind;
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"cut short", tone.substr(0, tone.size() * 2 / 3), "cut short"},
-      {"noise in the middle", inTheMiddle(std::string(500, 'U')), "damaged"},
-      {"zero bytes in the middle", inTheMiddle(std::string(3000, '\0')), "damaged"},
-      {"a tag in the middle", inTheMiddle(apeTag(false) + id3v1Tag), "damaged"},
+      {"words", "this is no sound at all", "not an MP3 file"},
+      {"the first 300 bytes of a file", bare.substr(0, 300), "its only frame is cut short"},
       // After the encoder's delay and padding, one frame leaves no sample.
-      {"an Info header that declares one frame", declaring(tone, 1), "no sound"},
-      {"a single frame", declaring(tone, 1).substr(0, 2 * (tone.size() - bare.size())), "no sound"},
+      {"a single frame", declaring(tone, 1).substr(0, 2 * (tone.size() - bare.size())),
+       "no sound is left after the encoder's delay and padding"},
+      {"a delay and a padding longer than the samples of three frames",
+       longestDelayAndPadding(declaring(tone, 3)).substr(0, frameStart(tone, 4)), "no sound is left"},
+      {"headers of no frame", undecodable(1000), "its frames cannot be decoded"},
   };
   for (const auto& [kind, bytes, reason] : cases) {
     SCOPED_TRACE(kind);
@@ -136,47 +240,65 @@ TEST(Mp3, AFileCutShortLosingItsSyncMidwayOrLeavingNoSampleIsRefused) {
   }
 }
 
-// Clips joined as `cat` joins files play one after the other, in the channels of the first; at another rate they
-// are refused.
-TEST(Mp3, JoinedFilesAndChangesOfChannelsPlayOnAsTheFirst) {
+// Clips joined as `cat` joins files play one after the other, each in its own rate and channels.
+TEST(Mp3, JoinedFilesPlayOnWhateverTheirRatesAndChannels) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
   const std::string chime = testSound("chime.mp3");
   const std::string mono = testSound("chime_mono.mp3");
+  struct Part {
+    long rate;
+    int channels;
+    double seconds;
+  };
+  const Part toneInStereo{44'100, 2, 1.5};
+  const Part chimeInMono{44'100, 1, 1};
+  const Part chimeInStereo{44'100, 2, 1};
   const struct {
     const char* kind;
     std::string bytes;
-    int channels;
-    double toneSeconds, chimeSeconds;
-    const char* refusal = nullptr;
+    std::vector<Part> parts;
+    bool startsWithTone = true;
+    bool endsWithChime = true;
   } cases[] = {
-      {"two whole files", tone + chime, 2, 1.5, 1},
-      {"a file, then one in mono", tone + mono, 2, 1.5, 1},
-      {"a file in mono, then one in stereo", mono + chime, 1, 0, 2},
-      {"a file without an Info header, then one in mono", bare + mono, 2, 1152.0 * 59 / 44'100, 1},
-      {"three files", tone + mono + chime, 2, 1.5, 2},
-      {"an Info header that declares 10 of its 59 frames", declaring(tone, 10), 2, 1.5, 0},
-      {"a file, then one at half its rate", tone + testSound("chime_22k.mp3"), 0, 0, 0, "from 44100 to 22050 Hz"},
+      {"two whole files", tone + chime, {{44'100, 2, 2.5}}},
+      {"a file, then one in mono", tone + mono, {toneInStereo, chimeInMono}},
+      {"a file in mono, then one in stereo", mono + chime, {chimeInMono, chimeInStereo}, false},
+      {"a file without an Info header, then one in mono",
+       bare + mono,
+       {{44'100, 2, 1152.0 * 59 / 44'100}, chimeInMono}},
+      {"three files", tone + mono + chime, {toneInStereo, chimeInMono, chimeInStereo}},
+      {"an Info header that declares 10 of its 59 frames", declaring(tone, 10), {toneInStereo}, true, false},
+      // The decoder trims the delay within the first frame, which is all that the header declares, and no padding.
+      {"an Info header that declares 1 of its 59 frames",
+       declaring(tone, 1),
+       {{44'100, 2, 58.0 * 1152 / 44'100}},
+       true,
+       false},
+      {"a file, then one at half its rate", tone + testSound("chime_22k.mp3"), {toneInStereo, {22'050, 2, 1}}},
+      {"a file, an ID3v2 tag, then another", tone + id3v2Tag(false) + chime, {{44'100, 2, 2.5}}},
   };
-  for (const auto& [kind, bytes, channels, toneSeconds, chimeSeconds, refusal] : cases) {
+  for (const auto& [kind, bytes, parts, startsWithTone, endsWithChime] : cases) {
     SCOPED_TRACE(kind);
-    if (refusal != nullptr) {
-      EXPECT_THAT([&] { decodeMp3(bytes, longest); }, ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
-      continue;
-    }
     DecodedMp3 sound;
     ASSERT_NO_THROW(sound = decodeMp3(bytes, longest));
-    EXPECT_EQ(sound.rate, 44'100);
-    ASSERT_EQ(sound.channels, channels);
-    const std::size_t frameSize = 2 * static_cast<std::size_t>(channels);
-    ASSERT_NEAR(static_cast<double>(sound.samples().size() / frameSize), (toneSeconds + chimeSeconds) * 44'100, 44.1);
-    // Half a second of each: the tone's on the left, after the encoder's delay, and the last of the chime.
-    const std::size_t half = frameSize * 22'050;
-    if (toneSeconds > 0) {
-      EXPECT_NEAR(signChanges(sound.samples().substr(half, half), 0, channels), 440, 5);
+    ASSERT_EQ(sound.parts.size(), parts.size());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      const DecodedMp3::Part& part = sound.parts[index];
+      EXPECT_EQ(part.rate, parts[index].rate);
+      EXPECT_EQ(part.channels, parts[index].channels);
+      EXPECT_NEAR(static_cast<double>(part.frames()) / static_cast<double>(part.rate), parts[index].seconds, 0.001);
     }
-    if (chimeSeconds > 0) {
-      EXPECT_NEAR(signChanges(sound.samples().substr(sound.samples().size() - half), 0, channels), 880, 5);
+    EXPECT_THAT(sound.leftOut, IsEmpty());
+    // Half a second of each: the tone's on the left, after the encoder's delay, and the last of the chime.
+    const auto half = [](const DecodedMp3::Part& part) { return static_cast<std::size_t>(part.rate * part.channels); };
+    const DecodedMp3::Part& first = sound.parts.front();
+    const DecodedMp3::Part& last = sound.parts.back();
+    if (startsWithTone) {
+      EXPECT_NEAR(signChanges(first.samples.substr(half(first), half(first)), 0, first.channels), 440, 5);
+    }
+    if (endsWithChime) {
+      EXPECT_NEAR(signChanges(last.samples.substr(last.samples.size() - half(last)), 0, last.channels), 880, 5);
     }
   }
 }
@@ -185,8 +307,10 @@ TEST(Mp3, AJoinedFileIsHeldToTheLimitsOfAWholeSound) {
   const std::string chime = testSound("chime.mp3");
   std::string many;
   for (int file = 0; file < 65; ++file) many += chime;
-  EXPECT_THAT([&] { decodeMp3(chime + chime + chime, 2.5); }, ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
-  EXPECT_THAT([&] { decodeMp3(many, 100); }, ThrowsMessage<std::runtime_error>(HasSubstr("too many files")));
+  EXPECT_THAT([&] { decodeMp3(chime + chime + chime, 2.5); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("it lasts longer than 2.5 s")));
+  EXPECT_THAT([&] { decodeMp3(many, 100); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("it is joined from more than 64 files")));
 }
 
 }  // namespace

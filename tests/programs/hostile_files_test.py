@@ -438,11 +438,27 @@ def without_its_info_header(file):
 
 
 def declaring_one_frame(file):
-    """The frames of a sound whose Info header says that it holds one: after the encoder's delay, none is left."""
+    """The frames of a sound whose Info header says that it holds one: they play all the same."""
     data = bytearray(default(file))
     count = data.index(b"Info") + 8  # after the flags, which say that a count follows
     data[count:count + 4] = (1).to_bytes(4, "big")
     return holding(bytes(data))
+
+
+def with_no_sound_left(file):
+    """The first three frames of a sound, whose Info header says that they are all, and that the encoder's delay and
+    padding are the longest it can declare, 4095 samples each: together longer than the frames' 3456."""
+    data = bytearray(default(file))
+    count = data.index(b"Info") + 8  # after the flags, which say that a count follows
+    data[count:count + 4] = (3).to_bytes(4, "big")
+    delay_and_padding = data.index(b"LAME") + 21
+    data[delay_and_padding:delay_and_padding + 3] = b"\xff\xff\xff"
+    return holding(bytes(data[:list(itertools.islice(frames(data), 5))[4]]))
+
+
+def cut_short(file):
+    """A copy that stopped 200 bytes before the end."""
+    return holding(default(file)[:-200])
 
 
 APE_ITEM = struct.pack("<II", 6, 0) + b"Artist\0Nobody"  # the size of its value, its flags, its key, its value
@@ -475,8 +491,9 @@ CASES = [
       for kind in ("wav", "ogg", "flac", "aiff", "voc")),
     *(Case(f"MIDI as a {place}", file, holding(MIDI), "Abook1", line=not_mp3(file)) for place, file in PLACES),
     Case("a WAV that declares 2 Hz", EFFECT, holding(wav(2, 4800)), "Abook1", line=not_mp3(EFFECT)),
-    *(Case(f"an hour of silence as a {place}", file, silence(3600), "Abook1", line=f"sound {file}: too long")
-      for place, file in PLACES),
+    *(Case(f"an hour of silence as a {place}", file, silence(3600), "Abook1",
+           line=f"cannot load sound {file}: it lasts longer than {limit}")
+      for (place, file), limit in zip(PLACES, ("30 s", "2 minutes"))),
     Case("a narration clip scrambled in the middle", EFFECT, scrambled_in_the_middle(EFFECT), "Abook1"),
     Case("a progressive JPEG of many scans", "story/e_s_bg.jpg", progressive_jpeg_of_many_scans, "Smain",
          line="picture story/e_s_bg.jpg: too many scans"),
@@ -504,8 +521,16 @@ CASES = [
                             ("an APEv2 tag with only a footer, and an ID3v1 tag", APE_TAG + ID3V1_TAG),
                             ("a Lyrics3v2 tag and an ID3v1 tag", LYRICS3_TAG + ID3V1_TAG),
                             ("zero bytes", bytes(4096)))),
-    *(Case(f"an Info header that declares one frame, as a {place}", file, declaring_one_frame(file), "Abook1",
+    *(Case(f"an Info header that declares one of its frames, as a {place}", file, declaring_one_frame(file), "Abook1")
+      for place, file in PLACES),
+    *(Case(f"a delay and padding longer than the samples, as a {place}", file, with_no_sound_left(file), "Abook1",
            line=f"cannot load sound {file}: no sound is left after the encoder's delay and padding")
+      for place, file in PLACES),
+    *(Case(f"a {place} followed by a line of text", file, holding(default(file) + b"junk\n"), "Abook1",
+           line=f"sound {file}: it plays without 5 bytes that are neither frames nor tags")
+      for place, file in PLACES),
+    *(Case(f"a {place} cut short", file, cut_short(file), "Abook1",
+           line=f"sound {file}: it plays without its last frame, which is cut short")
       for place, file in PLACES),
     Case("a settings file of 30 MB", "", settings_of_many_keys(2_000_000), "Main1", line=".json: it is too large",
          settings=True),

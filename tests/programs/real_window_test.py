@@ -8,6 +8,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import wave
 from pathlib import Path
 
 import numpy as np
@@ -24,6 +25,16 @@ def decoded(clip):
     wav = subprocess.run(["lame", "--quiet", "--decode", "-t", ASSETS / clip, "-"], capture_output=True, check=True,
                          timeout=PATIENCE)
     return np.frombuffer(wav.stdout, "<i2").astype(float)
+
+
+def likeness(mixed, wanted):
+    """How much the mixed sound is like the wanted one, from each of its samples on: 1 where it holds it at any
+    volume."""
+    length = 1 << len(mixed).bit_length()
+    match = np.fft.irfft(np.fft.rfft(mixed, length) * np.fft.rfft(wanted, length).conj())
+    energy = np.cumsum(mixed**2)
+    energy = energy[len(wanted):] - energy[:-len(wanted)]
+    return match[:len(energy)] / np.sqrt((energy + 1e6) * np.sum(wanted**2))
 
 
 def shows(window, file, x, y, part=None):
@@ -76,16 +87,9 @@ class Reading(unittest.TestCase):
 
         def found():
             mixed = np.fromfile(self.desktop.sound_file, "<i2")[2 * self.heard_up_to::2].astype(float)
-            if len(mixed) <= len(wanted):
+            if len(mixed) <= len(wanted) or (matched := likeness(mixed, wanted)).max() < 0.8:
                 return False
-            length = 1 << len(mixed).bit_length()
-            match = np.fft.irfft(np.fft.rfft(mixed, length) * np.fft.rfft(wanted, length).conj())
-            energy = np.cumsum(mixed**2)
-            energy = energy[len(wanted):] - energy[:-len(wanted)]
-            likeness = match[:len(energy)] / np.sqrt((energy + 1e6) * np.sum(wanted**2))
-            if likeness.max() < 0.8:
-                return False
-            self.heard_up_to += int(np.argmax(likeness >= 0.8))
+            self.heard_up_to += int(np.argmax(matched >= 0.8))
             return True
 
         wait_for(found, clip, pause=0.2)
@@ -183,6 +187,48 @@ class JoinedClip(Reading):
         self.open_story_1()
         self.hear("bgm/s1/t1.mp3")
         self.hear("bgm/s2/t2.mp3")
+
+
+class TunesAtOtherRates(unittest.TestCase):
+    """A tune of 2 s in stereo at another rate than the device's 44.1 kHz, in place of the intro's, which starts after
+    1 s: a sweep from 200 to 2000 Hz, so that it can be told where it is heard."""
+
+    def heard_ms(self, rate):
+        """How long the program's own sound output holds the tune, from where its first half second is heard to its
+        last sample, in milliseconds at the output's 44.1 kHz."""
+        scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        assets = scratch / "assets"
+        shutil.copytree(ASSETS, assets, copy_function=os.link)
+        (assets / "bgm/bplay.mp3").unlink()
+        subprocess.run(["sox", "-n", "-r", str(rate), "-c", "2", "-b", "16", scratch / "tune.wav", "synth", "2", "sine",
+                        "200-2000", "vol", "0.5"], check=True, timeout=PATIENCE)
+        subprocess.run(["lame", "--quiet", scratch / "tune.wav", assets / "bgm/bplay.mp3"], check=True, timeout=PATIENCE)
+        with wave.open(str(scratch / "tune.wav")) as source:
+            samples = np.frombuffer(source.readframes(source.getnframes()), "<i2").astype(float)[::source.getnchannels()]
+        length = round(len(samples) * 44100 / rate)
+        wanted = np.interp(np.arange(length) / 44100, np.arange(len(samples)) / rate, samples)[:22050]
+
+        with Desktop() as desktop:
+            desktop.start(BUILD / "picturebook", "--assets", assets)
+
+            def heard():
+                if not desktop.sound_file.exists():
+                    return None
+                mixed = np.fromfile(desktop.sound_file, "<i2")[::2].astype(float)
+                if len(mixed) <= len(wanted) or (matched := likeness(mixed, wanted)).max() < 0.8:
+                    return None
+                start = int(np.argmax(matched))
+                if len(mixed) < start + length + 4410:
+                    return None
+                tune = mixed[start:start + length + 4410]
+                return (np.nonzero(np.abs(tune) > np.abs(tune).max() / 10)[0][-1] + 1) / 44.1
+
+            return wait_for(heard, "the whole tune", pause=0.2)
+
+    def test_a_tune_at_22_05_or_48_khz_is_heard_to_its_last_sample(self):
+        for rate in 22050, 48000:
+            with self.subTest(rate=rate):
+                self.assertAlmostEqual(self.heard_ms(rate), 2000, delta=1)
 
 
 class SmallScreen(unittest.TestCase):

@@ -4,13 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/mp3.h"
-
 namespace book {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
 constexpr int effectChannels = 64;
 constexpr int anyChannel = -1;
@@ -25,31 +21,14 @@ constexpr double longestTune = 120;
 int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 // The bytes that a preloaded sound is counted for until it is decoded: the longest effect, converted.
-constexpr auto longestSamples = static_cast<std::size_t>(longestEffect * sampleRate * stereo * sizeof(Sint16));
+constexpr std::size_t longestEffectSize = deviceSoundSize(longestEffect);
 
-// Read, decoded and converted by a worker, or by the frame that first plays it.
-Samples samplesOf(const AssetFolder& assets, const std::string& file) {
-  const DecodedMp3 sound = decodeMp3(assets.read(file), longestEffect);
-  const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
-      required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sound.channels), static_cast<int>(sound.rate),
-                                  AUDIO_S16SYS, stereo, sampleRate),
-               "cannot convert")};
-  const std::string_view samples = sound.samples();
-  // The resampler holds its last samples back even when flushed, so a tenth of a second of silence goes in after the
-  // sound, and only the sound's own length comes out.
-  const std::string silence(static_cast<std::size_t>(sound.rate / 10 * sound.channels) * sizeof(Sint16), '\0');
-  if (SDL_AudioStreamPut(converter.get(), samples.data(), static_cast<int>(samples.size())) != 0 ||
-      SDL_AudioStreamPut(converter.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
-      SDL_AudioStreamFlush(converter.get()) != 0)
-    throw SdlError("cannot convert");
-  const std::size_t frames = samples.size() / (static_cast<std::size_t>(sound.channels) * sizeof(Sint16));
-  const auto rate = static_cast<std::size_t>(sound.rate);
-  const auto size = std::min(SDL_AudioStreamAvailable(converter.get()),
-                             static_cast<int>((frames * sampleRate + rate / 2) / rate * stereo * sizeof(Sint16)));
-  Samples converted{Handle<Uint8, SDL_free>{static_cast<Uint8*>(allocated(SDL_malloc(static_cast<std::size_t>(size))))},
-                    static_cast<Uint32>(size)};
-  SDL_AudioStreamGet(converter.get(), converted.bytes.get(), size);
-  return converted;
+// SDL learns what the processor can do, and chooses its converters, the first time that it converts, and not safely
+// while another thread does the same: a thread that finds them missing cannot convert, and the sound is refused.
+// So they are chosen before the device's thread starts, and before any sound is converted.
+void chooseConverters() {
+  SDL_AudioCVT conversion;
+  SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, deviceRate / 2, AUDIO_S16SYS, deviceChannels, deviceRate);
 }
 
 // Freeing a chunk or a tune would halt it.
@@ -60,20 +39,12 @@ bool plays(const Mix_Chunk* chunk) {
   return false;
 }
 
-// A chunk that frees the samples with itself.
-Mix_Chunk* chunkOf(Samples samples) {
-  Mix_Chunk* chunk = required(Mix_QuickLoad_RAW(samples.bytes.get(), samples.size), "no memory");
-  chunk->abuf = samples.bytes.release();
-  chunk->allocated = 1;
-  return chunk;
-}
-
 }  // namespace
 
 Mixer::Device::Device()
     : subsystem(startSubsystem<SDL_INIT_AUDIO>("no sound device")),
       output(
-          Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0),
+          Mix_OpenAudioDevice(deviceRate, AUDIO_S16SYS, deviceChannels, bufferFrames, nullptr, 0),
           [] {
             Mix_CloseAudio();
             Mix_Quit();
@@ -84,6 +55,7 @@ Mixer::Device::Device()
 
 Mixer::Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log)
     : assets_(assets), budget_(budget), workers_(workers), log_(log), failures_(log, "sound") {
+  chooseConverters();
   try {
     device_ = std::make_unique<Device>();
   } catch (const SdlError& error) {
@@ -140,8 +112,10 @@ Mix_Music* Mixer::tune(const std::string& file) {
   Tune& tune = entry->second;
   if (isNew) {
     try {
-      tune.bytes = decodeMp3(assets_.read(file), longestTune).wav;
-      tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "damaged"));
+      DeviceSound sound = deviceSound(assets_.read(file), longestTune);
+      tune.bytes = std::move(sound.wav);
+      tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "cannot play"));
+      reportLeftOut(file, sound.leftOut);
       budget_.hold(&tune, tune.bytes.size(), [this, file] {
         const auto known = tunes_.find(file);
         if (Mix_PlayingMusic() != 0 && known->second.music.get() == playing_) return false;
@@ -164,8 +138,8 @@ std::pair<Mixer::Effect&, bool> Mixer::startDecoding(const std::string& file) {
   const auto [entry, isNew] = effects_.try_emplace(file);
   Effect& effect = entry->second;
   if (isNew) {
-    budget_.hold(&effect, longestSamples, [this, file] { return letGo(file); });
-    effect.decoding = workers_.add([&assets = assets_, file] { return samplesOf(assets, file); });
+    budget_.hold(&effect, longestEffectSize, [this, file] { return letGo(file); });
+    effect.decoding = workers_.add([&assets = assets_, file] { return deviceSound(assets.read(file), longestEffect); });
   }
   budget_.use(&effect);
   return {effect, isNew};
@@ -204,14 +178,20 @@ Mix_Chunk* Mixer::effect(const std::string& file) {
 
 bool Mixer::finishDecoding(const std::string& file, Effect& effect) {
   try {
-    effect.chunk.reset(chunkOf(workers_.finish(effect.decoding)));
-    budget_.hold(&effect, effect.chunk->alen, [this, file] { return letGo(file); });
+    DeviceSound sound = workers_.finish(effect.decoding);
+    effect.wav = std::move(sound.wav);
+    effect.chunk.reset(required(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.wav.data()) + wavHeaderSize,
+                                                  static_cast<Uint32>(effect.wav.size() - wavHeaderSize)),
+                                "no memory"));
+    budget_.hold(&effect, effect.wav.size(), [this, file] { return letGo(file); });
+    reportLeftOut(file, sound.leftOut);
   } catch (const std::exception& error) {
     if (!failures_.refuses(file, error)) {
       budget_.release(&effect);
       effects_.erase(file);
       return false;
     }
+    std::string().swap(effect.wav);
     budget_.hold(&effect, 0, {});  // keeps no bytes, and is not tried again
   }
   return true;
@@ -231,6 +211,11 @@ void Mixer::collectPreloaded() {
 
 void Mixer::reportUnusable(const std::string& file, const std::exception& error) {
   failures_.warnOnce(file, "cannot load sound " + file + ": " + error.what());
+}
+
+// Once while the book runs: a sound that the budget lets go of is decoded again, and says the same.
+void Mixer::reportLeftOut(const std::string& file, const std::string& leftOut) {
+  if (!leftOut.empty()) failures_.warnOnce(file, "sound " + file + ": it plays without " + leftOut);
 }
 
 }  // namespace book

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/services.h"
+#include "platform/audio/device_sound.h"
 #include "platform/budget.h"
 #include "platform/files/asset_folder.h"
 #include "platform/load_failures.h"
@@ -14,16 +15,10 @@
 
 namespace book {
 
-// Samples in the sound device's own format.
-struct Samples {
-  Handle<Uint8, SDL_free> bytes;
-  Uint32 size = 0;
-};
-
 // Plays through the sound device, or silently when there is none. A sound is decoded whole when it is first
 // needed, or by a worker when it is preloaded, and stays loaded until the budget lets it go, which it never does
-// while the sound plays; one that cannot be loaded is logged once and is not heard. An effect that the machine failed
-// to decode is tried again when it is next needed.
+// while the sound plays; one that cannot be loaded is logged once and is not heard, and so is one that plays with
+// something left out. An effect that the machine failed to decode is tried again when it is next needed.
 class Mixer final : public Audio {
  public:
   Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& log);
@@ -51,13 +46,14 @@ class Mixer final : public Audio {
   };
 
   struct Tune {
-    std::string bytes;  // its samples, read while it plays
+    std::string bytes;  // a WAV file in the device's format, read while it plays
     Handle<Mix_Music, Mix_FreeMusic> music;
   };
 
   struct Effect {
-    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
-    Workers::Job<Samples> decoding;  // until it is first played, or found decoded
+    std::string wav;                         // in the device's format
+    Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // over the samples of `wav`
+    Workers::Job<DeviceSound> decoding;      // until it is first played, or found decoded
   };
 
   Mix_Music* tune(const std::string& file);
@@ -67,6 +63,7 @@ class Mixer final : public Audio {
   void collectPreloaded();
   bool letGo(const std::string& file);  // unless it plays
   void reportUnusable(const std::string& file, const std::exception& error);
+  void reportLeftOut(const std::string& file, const std::string& leftOut);
 
   const AssetFolder& assets_;
   Budget& budget_;

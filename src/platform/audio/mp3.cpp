@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cstdint>
-#include <cstring>
-#include <span>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
 
+#include "platform/audio/mp3_frames.h"
 #include "platform/sdl.h"
 
 namespace book {
@@ -16,208 +16,150 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the decoder's samples are in a WAV file's byte order");
 
-constexpr std::size_t wavHeaderSize = 44;
-constexpr std::uint32_t bytesPerSample = 2;
-
-std::string littleEndian(std::uint32_t value, int size) {
-  std::string bytes;
-  for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> 8 * byte & 0xFF);
-  return bytes;
-}
-
-std::string wavHeader(std::uint32_t rate, std::uint32_t channels, std::uint32_t samplesSize) {
-  const std::uint32_t frameSize = channels * bytesPerSample;
-  return "RIFF" + littleEndian(samplesSize + wavHeaderSize - 8, 4) + "WAVEfmt " + littleEndian(16, 4) +
-         littleEndian(1, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) + littleEndian(rate * frameSize, 4) +
-         littleEndian(frameSize, 2) + littleEndian(8 * bytesPerSample, 2) + "data" + littleEndian(samplesSize, 4);
-}
-
-std::uint32_t littleEndianAt(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t byte = 4; byte-- > 0;) value = value << 8U | static_cast<unsigned char>(bytes[at + byte]);
-  return value;
-}
-
-// The size of the tag that ends `bytes`, or 0: an ID3v1 tag, a Lyrics3v2 tag or an APEv2 tag, which taggers append
-// after the last frame in any order. A tag that does not fit in the bytes is none.
-std::size_t trailingTagSize(std::string_view bytes) {
-  constexpr std::size_t id3v1Size = 128;
-  if (bytes.size() >= id3v1Size && bytes.substr(bytes.size() - id3v1Size).starts_with("TAG")) return id3v1Size;
-
-  constexpr std::string_view lyricsEnd = "LYRICS200";  // after six digits: the size of the tag before them
-  constexpr std::size_t lyricsTail = 6 + lyricsEnd.size();
-  if (bytes.size() >= lyricsTail && bytes.ends_with(lyricsEnd)) {
-    const char* digits = bytes.data() + bytes.size() - lyricsTail;
-    std::size_t lyricsSize = 0;
-    const auto [end, error] = std::from_chars(digits, digits + 6, lyricsSize);
-    const std::size_t size = lyricsSize + lyricsTail;
-    if (error == std::errc() && end == digits + 6 && size <= bytes.size() &&
-        bytes.substr(bytes.size() - size).starts_with("LYRICSBEGIN")) {
-      return size;
-    }
-  }
-
-  constexpr std::size_t apeFooterSize = 32;  // the tag's size counts it, and not a header before the items
-  if (bytes.size() >= apeFooterSize && bytes.substr(bytes.size() - apeFooterSize).starts_with("APETAGEX")) {
-    const std::size_t footer = bytes.size() - apeFooterSize;
-    const std::uint32_t flags = littleEndianAt(bytes, footer + 20);
-    const std::size_t size = littleEndianAt(bytes, footer + 12) + ((flags & 1U << 31U) != 0 ? apeFooterSize : 0);
-    if (size >= apeFooterSize && size <= bytes.size()) return size;
-  }
-  return 0;
-}
-
-// Whether the bytes after the last frame are nothing but tags and zero bytes.
-bool onlyTrailers(std::string_view bytes) {
-  while (const std::size_t size = trailingTagSize(bytes)) bytes.remove_suffix(size);
-  return bytes.find_first_not_of('\0') == std::string_view::npos;
-}
+constexpr std::size_t bytesPerSample = 2;
 
 using DecoderHandle = Handle<mpg123_handle, mpg123_delete>;
 
-// Fed by hand, and giving 16-bit samples at the stream's own rate.
-DecoderHandle quietDecoder() {
+// Fed by hand with the frames of one stream, and giving 16-bit samples at its rate and in its channels. The
+// defaults trim the encoder's delay and padding that an Info header declares.
+DecoderHandle quietDecoder(const FrameKind& kind) {
   DecoderHandle decoder{mpg123_new(nullptr, nullptr)};
   if (!decoder) throw std::runtime_error("no MP3 decoder");
-  // Added to the defaults, which trim the encoder's delay and padding. Tags are skipped unread; a stream must start
-  // at the first frame. It ends where its Info header says or where its kind changes, so that each file of a joined
-  // one is trimmed by its own header.
-  mpg123_param(decoder.get(), MPG123_ADD_FLAGS,
-               MPG123_QUIET | MPG123_NO_RESYNC | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN, 0);
+  mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
   mpg123_format_none(decoder.get());
-  const long* rates = nullptr;
-  std::size_t rateCount = 0;
-  mpg123_rates(&rates, &rateCount);
-  for (const long rate : std::span(rates, rateCount))
-    mpg123_format(decoder.get(), rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  mpg123_format(decoder.get(), kind.rate, kind.mono ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_SIGNED_16);
   mpg123_open_feed(decoder.get());
   return decoder;
 }
 
-// One stream of frames, as one encoder wrote it.
 struct Stream {
-  long rate = 0;  // 0 when the bytes do not start with a frame
-  int channels = 0;
-  std::size_t end = 0;  // where its last frame ends
-  // MPG123_DONE at its declared end or at a change of kind, where another stream may follow; MPG123_NEED_MORE when
-  // the bytes ran out; an error at bytes that are not a frame
-  int status = MPG123_OK;
+  off_t declaredFrames = 0;  // by its Info header, or else those read
+  off_t readFrames = 0;
+  bool tooLong = false;
+  bool undecodable = false;  // the decoder stopped at a frame that it could not decode
 };
 
-// Decodes the stream that `bytes` start with, appending its samples, `longest` seconds of them at most. The bytes are
-// fed a piece at a time: the decoder copies what it is fed, and the stream may end long before them.
-Stream decodeStream(std::string_view bytes, double longest, std::string& samples) {
+// Decodes the stream that the walk stands at, appending `most` bytes of samples at most. Its frames are fed a piece at
+// a time: the decoder copies what it is fed.
+Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, std::string& samples) {
   constexpr std::size_t piece = 64 << 10;
-  const DecoderHandle decoder = quietDecoder();
-  std::size_t fed = 0;
-  Stream stream;
+  const DecoderHandle decoder = quietDecoder(kind);
   const std::size_t first = samples.size();
-  std::size_t most = 0;  // bytes of samples
-  off_t frame = -1;
+  Stream stream;
   for (;;) {
+    off_t frame = 0;
     unsigned char* decoded = nullptr;
     std::size_t size = 0;
     const int status = mpg123_decode_frame(decoder.get(), &frame, &decoded, &size);
-    if (status == MPG123_NEED_MORE && fed < bytes.size()) {
-      const std::string_view next = bytes.substr(fed, piece);
+    if (status == MPG123_NEED_MORE) {
+      const std::string_view next = frames.nextFrames(piece);
+      if (next.empty()) break;
       mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(next.data()), next.size());
-      fed += next.size();
       continue;
     }
     if (status == MPG123_NEW_FORMAT) {
-      int encoding = 0;
-      mpg123_getformat(decoder.get(), &stream.rate, &stream.channels, &encoding);
-      const auto frameSize = static_cast<std::size_t>(stream.channels) * bytesPerSample;
-      most = static_cast<std::size_t>(std::max(longest, 0.0) * static_cast<double>(stream.rate)) * frameSize;
-      // The declared length in one piece: the copies of a growing string would add a third to the time of
-      // decoding, and room left unused would stay with the process.
+      // The declared length in one piece: the copies of a growing string would add a third to the time of decoding.
       const auto declared = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
+      const std::size_t frameSize = (kind.mono ? 1 : 2) * bytesPerSample;
       samples.reserve(first +
                       std::min(most, declared * static_cast<std::size_t>(mpg123_spf(decoder.get())) * frameSize));
       continue;
     }
+    if (status == MPG123_DONE) break;
     if (status != MPG123_OK) {
-      stream.status = status;
+      stream.undecodable = true;
       break;
     }
     samples.append(reinterpret_cast<const char*>(decoded), size);
-    if (samples.size() - first > most) throw std::runtime_error("too long");
-  }
-  if (frame < 0) return Stream{};
-  // Fed this way, the library does not guess a length: it knows only a declared one, or the frames it has read.
-  if (frame + 1 < mpg123_framelength(decoder.get())) throw std::runtime_error("the file is cut short or damaged");
-  if (samples.size() == first) throw std::runtime_error("no sound is left after the encoder's delay and padding");
-  mpg123_frameinfo2 last{};
-  mpg123_info2(decoder.get(), &last);
-  stream.end = static_cast<std::size_t>(mpg123_framepos(decoder.get())) + static_cast<std::size_t>(last.framesize);
-  return stream;
-}
-
-// The samples of a stream of the other number of channels, as those of the first: a mono stream is heard on both
-// sides, and a stereo one as the mean of its two.
-std::string withChannels(std::string_view samples, int channels) {
-  std::string out;
-  if (channels == 2) {
-    out.reserve(2 * samples.size());
-    for (std::size_t at = 0; at + bytesPerSample <= samples.size(); at += bytesPerSample) {
-      const std::string_view sample = samples.substr(at, bytesPerSample);
-      out.append(sample).append(sample);
+    if (samples.size() - first > most) {
+      stream.tooLong = true;
+      break;
     }
-    return out;
   }
-  constexpr std::size_t pair = 2 * std::size_t{bytesPerSample};
-  out.reserve(samples.size() / 2);
-  for (std::size_t at = 0; at + pair <= samples.size(); at += pair) {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-    std::memcpy(&left, samples.data() + at, bytesPerSample);
-    std::memcpy(&right, samples.data() + at + bytesPerSample, bytesPerSample);
-    const auto mean = static_cast<std::int16_t>((left + right) / 2);
-    out.append(reinterpret_cast<const char*>(&mean), bytesPerSample);
-  }
-  return out;
+  // Fed this way, the decoder does not guess a length: it knows only a declared one, or the frames it has read.
+  stream.declaredFrames = mpg123_framelength(decoder.get());
+  stream.readFrames = mpg123_tellframe(decoder.get());
+  return stream;
 }
 
 // Files joined one after another: more than a sentence or a tune is made of.
 constexpr int mostStreams = 64;
 
+std::string counted(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::string duration(double seconds) {
+  std::ostringstream words;
+  constexpr double minute = 60;
+  if (seconds >= minute && std::fmod(seconds, minute) == 0) {
+    words << seconds / minute << (seconds == minute ? " minute" : " minutes");
+  } else {
+    words << seconds << " s";
+  }
+  return words.str();
+}
+
+// Why a file that left no sample is refused.
+[[noreturn]] void refuse(const Mp3Frames& frames, bool undecodable) {
+  if (undecodable) throw std::runtime_error("its frames cannot be decoded");
+  if (frames.anyFrame()) throw std::runtime_error("no sound is left after the encoder's delay and padding");
+  throw std::runtime_error(frames.cutShort() ? "its only frame is cut short" : "not an MP3 file");
+}
+
+// What could not be played, in words: stray bytes, a frame cut short, `missing` frames of those that Info headers
+// declare, and what follows `decodedUpTo` seconds where the decoder stopped, if it did.
+std::string leftOut(const Mp3Frames& frames, std::size_t missing, double decodedUpTo) {
+  std::vector<std::string> parts;
+  if (const std::size_t stray = frames.strayBytes())
+    parts.push_back(counted(stray, "byte") + (stray == 1 ? " that is" : " that are") + " neither frames nor tags");
+  if (frames.cutShort()) {
+    parts.emplace_back("its last frame, which is cut short");
+    missing -= std::min<std::size_t>(missing, 1);  // the Info header declares the frame that is cut short
+  }
+  if (missing > 0) parts.push_back(counted(missing, "frame") + " that its Info header declares but it does not hold");
+  if (decodedUpTo >= 0)
+    parts.push_back("what follows its first " + duration(decodedUpTo) + ", which cannot be decoded");
+  std::string words;
+  for (const std::string& part : parts) words += (words.empty() ? "" : "; ") + part;
+  return words;
+}
+
 }  // namespace
 
-std::string_view DecodedMp3::samples() const { return std::string_view(wav).substr(wavHeaderSize); }
+double DecodedMp3::seconds() const {
+  double seconds = 0;
+  for (const Part& part : parts) seconds += static_cast<double>(part.frames()) / static_cast<double>(part.rate);
+  return seconds;
+}
 
 DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
-  DecodedMp3 sound{.wav = std::string(wavHeaderSize, '\0')};
+  Mp3Frames frames(bytes);
+  DecodedMp3 sound;
   double played = 0;  // seconds
-  for (int streams = 0;; ++streams) {
-    if (streams == mostStreams) throw std::runtime_error("it is joined from too many files");
-    const std::size_t before = sound.wav.size();
-    const Stream stream = decodeStream(bytes, longest - played, sound.wav);
-    if (stream.rate == 0) throw std::runtime_error(streams == 0 ? "not an MP3 file" : "damaged");
-    const auto frameSize = static_cast<std::size_t>(stream.channels) * bytesPerSample;
-    const std::size_t frames = (sound.wav.size() - before) / frameSize;
-    played += static_cast<double>(frames) / static_cast<double>(stream.rate);
-    if (streams == 0) {
-      sound.rate = stream.rate;
-      sound.channels = stream.channels;
-    } else if (stream.rate != sound.rate) {
-      throw std::runtime_error("its rate changes midway, from " + std::to_string(sound.rate) + " to " +
-                               std::to_string(stream.rate) + " Hz");
-    } else if (stream.channels != sound.channels) {
-      const std::string samples = withChannels(std::string_view(sound.wav).substr(before), sound.channels);
-      sound.wav.resize(before);
-      sound.wav += samples;
-    }
-    bytes.remove_prefix(std::min(stream.end, bytes.size()));
-    if (onlyTrailers(bytes)) {
-      if (streams > 0) sound.wav.shrink_to_fit();  // the room grew by steps, and what is unused would stay
+  std::size_t missing = 0;
+  bool undecodable = false;
+  for (int streams = 0; const std::optional<FrameKind> kind = frames.nextStream(); ++streams) {
+    if (streams == mostStreams) throw std::runtime_error("it is joined from more than 64 files");
+    const int channels = kind->mono ? 1 : 2;
+    if (sound.parts.empty() || sound.parts.back().rate != kind->rate || sound.parts.back().channels != channels)
+      sound.parts.push_back({.rate = kind->rate, .channels = channels, .samples = {}});
+    DecodedMp3::Part& part = sound.parts.back();
+    const std::size_t before = part.frames();
+    const auto frameSize = static_cast<std::size_t>(channels) * bytesPerSample;
+    const auto most = static_cast<std::size_t>(std::max(longest - played, 0.0) * static_cast<double>(kind->rate));
+    const Stream stream = decodeStream(frames, *kind, most * frameSize, part.samples);
+    if (stream.tooLong) throw std::runtime_error("it lasts longer than " + duration(longest));
+    played += static_cast<double>(part.frames() - before) / static_cast<double>(kind->rate);
+    missing += static_cast<std::size_t>(std::max<off_t>(stream.declaredFrames - stream.readFrames, 0));
+    if (part.samples.empty()) sound.parts.pop_back();  // all of it was the encoder's delay and padding
+    if (stream.undecodable) {
+      undecodable = true;
       break;
     }
-    if (stream.status == MPG123_NEED_MORE) throw std::runtime_error("the file is cut short or damaged");
-    if (stream.status != MPG123_DONE) throw std::runtime_error("damaged");
   }
-  sound.wav.replace(0, wavHeaderSize,
-                    wavHeader(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint32_t>(sound.channels),
-                              static_cast<std::uint32_t>(sound.wav.size() - wavHeaderSize)));
+  if (sound.parts.empty()) refuse(frames, undecodable);
+  sound.leftOut = leftOut(frames, missing, undecodable ? std::round(played * 10) / 10 : -1);
   return sound;
 }
 

@@ -2,23 +2,32 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace book {
 
-// An MP3 file decoded whole, kept as a WAV file: a form that the mixer reads without guessing.
+// An MP3 file decoded whole, in the parts that differ in rate or channels, one after another.
 struct DecodedMp3 {
-  long rate = 0;
-  int channels = 0;
-  std::string wav;  // a header, then 16-bit samples, interleaved
+  struct Part {
+    long rate = 0;
+    int channels = 0;
+    std::string samples;  // 16-bit, interleaved
 
-  std::string_view samples() const;
+    std::size_t frames() const { return samples.size() / (2 * static_cast<std::size_t>(channels)); }
+  };
+
+  std::vector<Part> parts;
+  std::string leftOut;  // what could not be played, in words; empty when only tags and zero bytes were
+
+  double seconds() const;
 };
 
-// Decodes with the decoder's messages off. The frames end at the tags that taggers append, or at zero bytes. Files
-// joined one after another play on, each trimmed by its own Info header, in the channels of the first. Throws with
-// the reason when the bytes are not MPEG audio, hold fewer frames than they declare or a damaged one (lose their sync
-// before that end), change their rate midway, leave no sample once the encoder's delay and padding are trimmed, or
-// would play for longer than `longest` seconds.
+// Decodes every whole frame, with the decoder's messages off, passing over tags and zero bytes wherever they stand.
+// Files joined one after another play on, each trimmed by its own Info header. Bytes that are neither frames nor
+// tags, a last frame cut short and frames that an Info header declares but the file does not hold are left out, and
+// said in `leftOut`, and so is what follows a frame that the decoder cannot take. Throws with the reason when the bytes
+// hold no whole frame, when no sound is left once the encoder's delay and padding are trimmed, when they are joined
+// from more than 64 files or would play for longer than `longest` seconds.
 DecodedMp3 decodeMp3(std::string_view bytes, double longest);
 
 }  // namespace book
