@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "platform/frame_clock.h"
 #include "platform/shell.h"
 #include "support/picture_files.h"
 
@@ -149,26 +150,32 @@ void openACachedScreen(benchmark::State& state) {
 }
 BENCHMARK(openACachedScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Figures that a measure takes in a new process of its own, which it tells whether it ended well.
+template <class Figures, class Measure>
+Figures inANewProcess(Measure measure) {
+  auto* result =
+      static_cast<Figures*>(mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  if (fork() == 0) _exit(measure(*result) ? 0 : 1);
+  int status = -1;
+  wait(&status);
+  const Figures figures = *result;
+  munmap(result, sizeof(Figures));
+  if (status != 0) throw std::runtime_error("the measuring process failed");
+  return figures;
+}
+
 // From the tap to the painted frame, in a new process that has shown nothing but its splash: memory that
 // is touched for the first time is a large part of the cost. Fails on any warning. The frames after it count too.
 double openForTheFirstTime(SceneFactory screen, const AssetFolder& assets = AssetFolder(), int framesAfter = 0) {
-  auto* result =
-      static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  if (fork() == 0) {
+  return inANewProcess<double>([&](double& milliseconds) {
     Book book(assets);
     book.shell.runFrame(0);
-    *result = millisecondsOf([&] {
+    milliseconds = millisecondsOf([&] {
       book.open(screen);
       for (int frame = 0; frame < framesAfter; ++frame) book.shell.runFrame(frameTime);
     });
-    _exit(book.unread.str().find("warning") == std::string::npos ? 0 : 1);
-  }
-  int status = -1;
-  wait(&status);
-  const double milliseconds = *result;
-  munmap(result, sizeof(double));
-  if (status != 0) throw std::runtime_error("the measuring process failed");
-  return milliseconds;
+    return book.unread.str().find("warning") == std::string::npos;
+  });
 }
 
 void openAScreenForTheFirstTime(benchmark::State& state) {
@@ -251,8 +258,9 @@ BENCHMARK_CAPTURE(openTheWorstPictureThatIsShown, png, [] { return png(noise(4, 
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The frame that first plays a sound decodes it whole. Besides the default set's longest tune, the costliest
-// sounds that the mixer accepts: measure.py makes them, as long as allowed, of noise at 48 kHz and 640 kb/s.
+// The first play of a sound, up to its start: an effect is decoded whole in the frame that plays it, and a tune by a
+// worker, while frames go on until one starts it. Besides the default set's longest tune, the costliest sounds that
+// the mixer accepts: measure.py makes them, as long as allowed, of noise at 48 kHz and 640 kb/s.
 void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*play)(const std::string&, bool),
                        const char* file) {
   const char* made = std::getenv("BOOK_COSTLIEST_SOUNDS");
@@ -270,6 +278,10 @@ void firstPlayOfASound(benchmark::State& state, bool costliest, void (Mixer::*pl
     std::optional<Mixer> mixer(std::in_place, sounds, *budget, *workers, log);
     state.ResumeTiming();
     ((*mixer).*play)(file, false);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Mix_PlayingMusic() + Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < patience)
+      mixer->startReadyTune();
+    if (Mix_PlayingMusic() + Mix_Playing(-1) == 0) state.SkipWithError("the sound did not start");
     state.PauseTiming();
     mixer.reset();
     state.ResumeTiming();
@@ -309,6 +321,61 @@ BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book3_4AtTheLimits, "BOOK_LIMITS_SET", "B
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book2_3AtTheLimits, "BOOK_LIMITS_SET", "Book2_3", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The turns of the real frame loop, each from the end of its wait for the frame before to the end of its own, in a new
+// process that shows the Intro from its start, at the median of three tries: the longest from half a second on until
+// half a second after the Intro's tune has started, and the one that started it. In the long sounds, which measure.py
+// makes and names in a variable, the tune is 2 minutes long, in stereo at 48 kHz.
+void framesAsTheIntrosTuneStarts(benchmark::State& state, const char* variable) {
+  const char* made = variable != nullptr ? std::getenv(variable) : nullptr;
+  if (variable != nullptr && made == nullptr) {
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
+    return;
+  }
+  const AssetFolder assets(made != nullptr ? std::optional<std::filesystem::path>(made) : std::nullopt);
+  struct Frames {
+    double longest = 0;  // ms
+    double starting = -1;
+  };
+  const auto measure = [&assets](Frames& frames) {
+    using Clock = std::chrono::steady_clock;
+    Book book(assets);
+    FrameClock clock;
+    const Clock::time_point begun = Clock::now();
+    Clock::time_point last = begun;
+    std::optional<Clock::time_point> started;
+    while (!started || last - *started < std::chrono::milliseconds(500)) {
+      book.shell.handleEvents();
+      book.shell.runFrame(clock.lap());
+      clock.waitForNextFrame(frameTime);
+      const Clock::time_point now = Clock::now();
+      const double frame = std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count();
+      if (now - begun > std::chrono::milliseconds(500)) frames.longest = std::max(frames.longest, frame);
+      if (!started && Mix_PlayingMusic() != 0) {
+        started = now;
+        frames.starting = frame;
+      }
+      if (now - begun > std::chrono::seconds(10)) break;
+    }
+    return started && book.unread.str().find("warning") == std::string::npos;
+  };
+  std::array<Frames, 3> tries{};
+  for (auto _ : state) {
+    for (Frames& frames : tries) frames = inANewProcess<Frames>(measure);
+  }
+  const auto median = [&tries](double Frames::*figure) {
+    std::array<double, 3> figures{};
+    for (std::size_t at = 0; at < tries.size(); ++at) figures[at] = tries[at].*figure;
+    std::ranges::sort(figures);
+    return figures[1];
+  };
+  state.counters["longest_ms"] = median(&Frames::longest);
+  state.counters["starting_ms"] = median(&Frames::starting);
+}
+BENCHMARK_CAPTURE(framesAsTheIntrosTuneStarts, theDefault, nullptr)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(framesAsTheIntrosTuneStarts, twoMinuteTune, "BOOK_LONG_SOUNDS")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -21,4 +21,9 @@ void Media::follow(Stage& stage) {
   };
 }
 
+void Media::frameRan(const Stage& stage, bool steppedClock) {
+  if (!stage.transitionPlays()) budget.transitionEnded();
+  mixer.startReadyTune(steppedClock);
+}
+
 }  // namespace book

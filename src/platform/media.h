@@ -23,6 +23,11 @@ class Media {
   // be decoded for it alone is dropped. The stage must end first.
   void follow(Stage& stage);
 
+  // What the media do after each frame of the stage: once a transition has ended only the screen it brought on is on
+  // stage, and a tune that a worker has decoded starts. It waits for no tune, unless the frames run on a stepped clock,
+  // which counts no time for the workers: then a tune starts, or is refused, in the frame that asks for it.
+  void frameRan(const Stage& stage, bool steppedClock = false);
+
   const AssetFolder assets;
   Budget budget;
   Workers workers;

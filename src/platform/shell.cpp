@@ -49,7 +49,7 @@ bool Shell::runFrame(Seconds delta) {
     application_->onForeground();
   }
   stage_.runFrame(delta);
-  if (!stage_.transitionPlays()) media_.budget.transitionEnded();
+  media_.frameRan(stage_);
   if (stage_.paused() || stage_.ended()) return false;
   media_.pictures.finishLoading();
   stage_.describe(frame_);

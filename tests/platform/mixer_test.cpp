@@ -9,10 +9,12 @@
 #include "support/recorded_log.h"
 #include "support/scratch_folder.h"
 #include "support/sdl_allocations.h"
+#include "support/tune_frames.h"
 
 namespace book {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -20,6 +22,41 @@ constexpr const char* tune = "bgm/bplay.mp3";
 constexpr const char* thunder = "bgm/effect/thunder.mp3";
 
 void useAudioDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE); }
+
+thread_local bool onTheWorker = false;
+
+// One worker, which the test may keep busy with a job of its own, so that the mixer's jobs wait in line behind it. A
+// job added last ends after all those before it.
+struct OneWorker {
+  explicit OneWorker(Log& log)
+      : workers(log, 1, [](std::function<void()> body) {
+          return std::thread([body = std::move(body)] {
+            onTheWorker = true;
+            body();
+          });
+        }) {}
+  ~OneWorker() { letGo(); }
+
+  void keepBusy() {
+    workers.add([this] {
+      busy = true;
+      busy.notify_all();
+      free.wait(false);
+    });
+    busy.wait(false);
+  }
+  void letGo() {
+    free = true;
+    free.notify_all();
+  }
+  void waitForAll() {
+    workers.add([] {}).result.wait();
+  }
+
+  std::atomic<bool> busy = false;
+  std::atomic<bool> free = false;
+  Workers workers;
+};
 
 TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
   useAudioDriver("dummy");
@@ -29,6 +66,7 @@ TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
   Workers workers(recorded.log);
   Mixer mixer(assets, budget, workers, recorded.log);
   mixer.playMusic(tune, true);
+  ASSERT_TRUE(framesUntilATunePlays([&] { mixer.startReadyTune(); }));
   for (int i = 0; i < 20; ++i) mixer.playEffect(thunder, true);
   mixer.setEffectsVolume(0.5);
   mixer.playEffect(thunder, true);
@@ -43,6 +81,7 @@ TEST(Mixer, OneVolumeReachesEveryEffectAndEachKindStopsAlone) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+// And is not decoded again: it is counted for no bytes from the first play on.
 TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
   useAudioDriver("dummy");
   const ScratchFolder folder;
@@ -51,13 +90,16 @@ TEST(Mixer, ABadSoundIsLoggedOnceAndNotHeard) {
   const AssetFolder assets(folder.path());
   RecordedLog recorded;
   Budget budget;
-  Workers workers(recorded.log);
-  Mixer mixer(assets, budget, workers, recorded.log);
+  OneWorker one(recorded.log);
+  Mixer mixer(assets, budget, one.workers, recorded.log);
   for (const char* file : {"missing.mp3", "empty.mp3", "words.mp3"}) {
     mixer.preload(file);
     mixer.playEffect(file, true);
     mixer.playMusic(file, true);
+    one.waitForAll();
+    mixer.startReadyTune();
     mixer.playMusic(file, true);
+    EXPECT_EQ(budget.held(), 0U) << file;
   }
   EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
   EXPECT_THAT(recorded.warnings(),
@@ -83,7 +125,7 @@ TEST(Mixer, ASoundInFreeFormatOrAtAnotherRateIsHeardForAsLongAsTheOriginal) {
   for (const std::string& file : files) {
     mixer.playEffect(file, false);
     mixer.playMusic(file, false);
-    EXPECT_TRUE(Mix_PlayingMusic()) << file;
+    EXPECT_TRUE(framesUntilATunePlays([&] { mixer.startReadyTune(); })) << file;
   }
   ASSERT_EQ(Mix_Playing(-1), 5);
   const auto seconds = [](int channel) { return Mix_GetChunk(channel)->alen / 4.0 / 44100; };
@@ -110,9 +152,9 @@ TEST(Mixer, ASoundThatPlaysWithSomethingLeftOutIsHeardAndSaysSoOnce) {
   mixer.preload("junk.mp3");
   mixer.playEffect("junk.mp3", false);
   mixer.playMusic("junk.mp3", false);
+  EXPECT_TRUE(framesUntilATunePlays([&] { mixer.startReadyTune(); }));
   mixer.playEffect("junk.mp3", false);
   EXPECT_EQ(Mix_Playing(-1), 2);
-  EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_THAT(recorded.warnings(),
               ElementsAre("warning: sound junk.mp3: it plays without 5 bytes that are neither frames nor tags"));
 }
@@ -149,6 +191,99 @@ TEST(Mixer, OnceItIsOpenSoundsAreConvertedOnManyThreadsAtOnce) {
   for (int attempt = 0; attempt < 20; ++attempt) EXPECT_EXIT(convertAtOnce(), testing::ExitedWithCode(0), "");
 }
 
+// The tune waits in line behind a job that keeps the one worker busy.
+TEST(Mixer, ATuneStartsInTheFirstFrameAfterAWorkerHasDecodedItAndNoFrameWaitsForIt) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  RecordedLog recorded;
+  Budget budget;
+  OneWorker one(recorded.log);
+  Mixer mixer(sounds, budget, one.workers, recorded.log);
+  one.keepBusy();
+  mixer.playMusic("stereo_48k.mp3", true);
+  mixer.setMusicVolume(0.3);
+  for (int frame = 0; frame < 3; ++frame) mixer.startReadyTune();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_EQ(one.workers.waiting(), 1U);
+  one.letGo();
+  one.waitForAll();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  mixer.startReadyTune();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), 38);  // 0.3 of the most
+  EXPECT_NEAR(Mix_MusicDuration(nullptr), decodeMp3(sounds.read("stereo_48k.mp3"), 30).seconds(), 0.001);
+
+  // Stopped, it stays decoded, and starts again at once.
+  mixer.stopMusic();
+  mixer.playMusic("stereo_48k.mp3", false);
+  EXPECT_TRUE(Mix_PlayingMusic());
+
+  // One that is ready while the sound is held starts in the first frame after it is released.
+  mixer.playMusic("tone.mp3", false);
+  mixer.pause();
+  one.waitForAll();
+  mixer.startReadyTune();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  mixer.resume();
+  mixer.startReadyTune();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_PausedMusic());
+  mixer.stopMusic();
+  EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+}
+
+// While it waits in line its decoding is dropped. Once a worker has taken it, here held at the conversion's first
+// large allocation, it is counted, and kept once a frame collects it, as a tune that was played and stopped.
+TEST(Mixer, ATuneStoppedOrReplacedBeforeItIsReadyIsNeverHeard) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  const std::size_t stoppedSize = deviceSound(sounds.read("stereo_48k.mp3"), 30).wav.size();
+  const std::size_t replacingSize = deviceSound(sounds.read("tone.mp3"), 30).wav.size();
+  for (const bool replaced : {false, true}) {
+    for (const bool taken : {false, true}) {
+      SCOPED_TRACE(std::string(replaced ? "replaced" : "stopped") + (taken ? ", taken by a worker" : ", in line"));
+      std::atomic<bool> reached = false;
+      std::atomic<bool> goOn = false;
+      const SdlAllocations allocations([&](std::size_t bytes) {
+        if (!taken || !onTheWorker || bytes < (64 << 10) || reached.exchange(true)) return true;
+        goOn.wait(false);
+        return true;
+      });
+      RecordedLog recorded;
+      Budget budget;
+      OneWorker one(recorded.log);
+      Mixer mixer(sounds, budget, one.workers, recorded.log);
+      if (!taken) one.keepBusy();
+      mixer.playMusic("stereo_48k.mp3", false);
+      for (int wait = 0; wait < 1000 && taken && !reached; ++wait) std::this_thread::sleep_for(10ms);
+      EXPECT_EQ(reached, taken);
+      EXPECT_FALSE(Mix_PlayingMusic());
+      if (replaced) {
+        mixer.playMusic("tone.mp3", false);
+      } else {
+        mixer.stopMusic();
+      }
+      goOn = true;
+      goOn.notify_all();
+      one.letGo();
+      one.waitForAll();
+      mixer.startReadyTune();
+      EXPECT_EQ(Mix_PlayingMusic(), replaced ? 1 : 0);
+      if (replaced) {
+        EXPECT_NEAR(Mix_MusicDuration(nullptr), 1.5, 0.001);  // the tone's
+      }
+      EXPECT_EQ(budget.held(), (taken ? stoppedSize : 0) + (replaced ? replacingSize : 0));
+
+      mixer.playMusic("stereo_48k.mp3", false);
+      EXPECT_EQ(Mix_PlayingMusic(), taken ? 1 : 0);
+      one.waitForAll();
+      mixer.stopMusic();
+      EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+    }
+  }
+}
+
+// Nor of a tune that waits for a worker to decode it.
 TEST(Mixer, TheBudgetNeverLetsGoOfATuneOrClipThatPlays) {
   useAudioDriver("dummy");
   const AssetFolder assets;
@@ -161,6 +296,8 @@ TEST(Mixer, TheBudgetNeverLetsGoOfATuneOrClipThatPlays) {
     for (int screen = 0; screen < 3; ++screen) budget.enter(false);
   };
   mixer.playMusic(tune, true);
+  passThreeScreens();
+  ASSERT_TRUE(framesUntilATunePlays([&] { mixer.startReadyTune(); }));
   mixer.playEffect(thunder, true);
   passThreeScreens();
   mixer.playEffect("bgm/effect/wing.mp3", false);
@@ -199,6 +336,29 @@ TEST(Mixer, AClipThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNe
     EXPECT_THAT(recorded.warnings(),
                 ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
   }
+}
+
+// As when memory runs out: SDL cannot take room once as the tune is converted to the device's rate.
+TEST(Mixer, ATuneThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNextPlayed) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  std::atomic<bool> armed = false;
+  const SdlAllocations allocations([&](std::size_t bytes) { return bytes < (64 << 10) || !armed.exchange(false); });
+  RecordedLog recorded;
+  Budget budget;
+  OneWorker one(recorded.log);
+  Mixer mixer(sounds, budget, one.workers, recorded.log);
+  armed = true;
+  for (const bool heard : {false, true, true}) {
+    mixer.playMusic("stereo_48k.mp3", false);
+    one.waitForAll();
+    mixer.startReadyTune();
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(Mix_PlayingMusic(), heard ? 1 : 0);
+    mixer.stopMusic();
+  }
+  EXPECT_THAT(recorded.warnings(),
+              ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
 }
 
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {

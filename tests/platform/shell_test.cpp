@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "support/reader.h"
+#include "support/tune_frames.h"
 
 namespace book {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(ShellTest, MinimisingHoldsPicturesAndSoundAndClosingThenStillQuits) {
   open("Book10_5");
   shell->runFrame(0);
   shell->runFrame(1);  // the tune and the looping thunder start
+  ASSERT_TRUE(framesUntilATunePlays([this] { turn(); }));
   sendWindow(SDL_WINDOWEVENT_MINIMIZED);
   EXPECT_FALSE(turn());
   EXPECT_TRUE(Mix_PausedMusic());
@@ -88,7 +90,7 @@ TEST_F(ShellTest, AStallCountsAsATripToTheBackgroundButALateFrameCountsInFull) {
   EXPECT_EQ(clips, 1);
   EXPECT_FALSE(Mix_PlayingMusic());
   shell->runFrame(1.5);  // the tune is due after a second
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(framesUntilATunePlays([this] { shell->runFrame(0); }));
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ TEST(Workers, WhenNoWorkerCanStartPicturesAndSoundsAreDecodedInTheFrameThatNeeds
   }
   mixer.playEffect("bgm/effect/wing.mp3", false);
   EXPECT_EQ(Mix_Playing(-1), 1);
+  mixer.playMusic("bgm/bplay.mp3", false);
+  mixer.startReadyTune();
+  EXPECT_TRUE(Mix_PlayingMusic());
   mixer.stopEffects();
+  mixer.stopMusic();
   EXPECT_EQ(workers.started(), 0U);
   EXPECT_THAT(recorded.warnings(), ElementsAre(HasSubstr("cannot start a thread to decode on")));
 }

@@ -64,7 +64,7 @@ void Rehearsal::runFrame(Seconds duration) {
   if (stage_.ended()) return;
   now_ += duration;
   stage_.runFrame(duration);
-  if (!stage_.transitionPlays()) media_.budget.transitionEnded();
+  media_.frameRan(stage_, true);
   media_.pictures.finishLoading();
   if (stage_.ended()) report("quit");
 }

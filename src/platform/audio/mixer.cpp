@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace book {
@@ -13,15 +14,16 @@ constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
 
-// In seconds, well above the longest of the default set (9 s and 58 s). A sound is decoded whole in the frame
-// that first plays it, so these bound that frame too.
+// In seconds, well above the longest of the default set (9 s and 58 s). An effect that was not preloaded is decoded
+// whole in the frame that first plays it, so the first bounds that frame too.
 constexpr double longestEffect = 30;
 constexpr double longestTune = 120;
 
 int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-// The bytes that a preloaded sound is counted for until it is decoded: the longest effect, converted.
+// The bytes that a sound is counted for until it is decoded: the longest of its kind, converted.
 constexpr std::size_t longestEffectSize = deviceSoundSize(longestEffect);
+constexpr std::size_t longestTuneSize = deviceSoundSize(longestTune);
 
 // SDL learns what the processor can do, and chooses its converters, the first time that it converts, and not safely
 // while another thread does the same: a thread that finds them missing cannot convert, and the sound is refused.
@@ -63,11 +65,14 @@ Mixer::Mixer(const AssetFolder& assets, Budget& budget, Workers& workers, Log& l
   }
 }
 
+// One tune at a time: the one asked for before is silent from now on, and one that is decoded already starts at once.
 void Mixer::playMusic(const std::string& file, bool loop) {
   if (!device_) return;
   Mix_HaltMusic();
-  playing_ = tune(file);
-  if (playing_ != nullptr) Mix_PlayMusic(playing_, loop ? endlessly : 1);
+  if (asked_ && asked_->file != file) forgetAsked();
+  startDecodingTune(file);
+  asked_ = {file, loop};
+  startAsked();
 }
 
 void Mixer::setMusicVolume(double volume) {
@@ -75,7 +80,9 @@ void Mixer::setMusicVolume(double volume) {
 }
 
 void Mixer::stopMusic() {
-  if (device_) Mix_HaltMusic();
+  if (!device_) return;
+  Mix_HaltMusic();
+  if (asked_) forgetAsked();
 }
 
 void Mixer::preload(const std::string& file) {
@@ -97,38 +104,94 @@ void Mixer::stopEffects() {
 
 void Mixer::pause() {
   if (!device_) return;
+  paused_ = true;
   Mix_PauseMusic();
   Mix_Pause(allChannels);
 }
 
 void Mixer::resume() {
   if (!device_) return;
+  paused_ = false;
   Mix_ResumeMusic();
   Mix_Resume(allChannels);
 }
 
-Mix_Music* Mixer::tune(const std::string& file) {
+// Counted from the start for as long as it may be, and as long as it is once decoded.
+void Mixer::startDecodingTune(const std::string& file) {
   const auto [entry, isNew] = tunes_.try_emplace(file);
   Tune& tune = entry->second;
   if (isNew) {
-    try {
-      DeviceSound sound = deviceSound(assets_.read(file), longestTune);
-      tune.bytes = std::move(sound.wav);
-      tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "cannot play"));
-      reportLeftOut(file, sound.leftOut);
-      budget_.hold(&tune, tune.bytes.size(), [this, file] {
-        const auto known = tunes_.find(file);
-        if (Mix_PlayingMusic() != 0 && known->second.music.get() == playing_) return false;
-        tunes_.erase(known);
-        return true;
-      });
-    } catch (const std::exception& error) {
-      std::string().swap(tune.bytes);  // a refused tune keeps no samples
-      reportUnusable(file, error);
-    }
+    budget_.hold(&tune, longestTuneSize, [this, file] { return letGoOfTune(file); });
+    tune.decoding = workers_.add([&assets = assets_, file] { return deviceSound(assets.read(file), longestTune); });
   }
   budget_.use(&tune);
-  return tune.music.get();
+}
+
+void Mixer::startReadyTune(bool waitForIt) {
+  std::vector<std::string> ready;
+  for (auto& [file, tune] : tunes_) {
+    if (!tune.decoding.valid()) continue;
+    // A frame that waits for the tune asked for, or one where no worker could start, decodes it itself if no worker
+    // has taken it.
+    if (asked_ && asked_->file == file && (waitForIt || workers_.started() == 0)) {
+      workers_.runHere(tune.decoding);
+      tune.decoding.result.wait();
+    }
+    if (tune.decoding.ready()) ready.push_back(file);
+  }
+  // Found again by name: counting one may make the budget let go of another.
+  for (const std::string& file : ready) {
+    if (const auto known = tunes_.find(file); known != tunes_.end()) finishDecodingTune(file, known->second);
+  }
+  if (asked_) startAsked();
+}
+
+// The budget may let go of the tune as it counts it, so nothing here touches the tune after that.
+void Mixer::finishDecodingTune(const std::string& file, Tune& tune) {
+  try {
+    DeviceSound sound = workers_.finish(tune.decoding);
+    tune.bytes = std::move(sound.wav);
+    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "cannot play"));
+    reportLeftOut(file, sound.leftOut);
+    budget_.hold(&tune, tune.bytes.size(), [this, file] { return letGoOfTune(file); });
+  } catch (const std::exception& error) {
+    if (!failures_.refuses(file, error)) {
+      budget_.release(&tune);
+      tunes_.erase(file);  // and decoded again when it is next played
+      return;
+    }
+    std::string().swap(tune.bytes);
+    budget_.hold(&tune, 0, {});  // keeps no bytes, and is not tried again
+  }
+}
+
+// Once it is decoded, and not while the sound is held. One that cannot be played, or that the machine failed to
+// decode, is not heard this time.
+void Mixer::startAsked() {
+  const auto known = tunes_.find(asked_->file);
+  if (known != tunes_.end() && (known->second.decoding.valid() || paused_)) return;
+  playing_ = known != tunes_.end() ? known->second.music.get() : nullptr;
+  if (playing_ != nullptr) Mix_PlayMusic(playing_, asked_->loop ? endlessly : 1);
+  asked_.reset();
+}
+
+// A tune stopped or replaced before it started is never heard. Its decoding is dropped while it waits in line; one
+// that a worker has taken is kept once a frame collects it, as a tune that was played and stopped.
+void Mixer::forgetAsked() {
+  const auto known = tunes_.find(std::exchange(asked_, std::nullopt)->file);
+  if (known == tunes_.end() || !known->second.decoding.valid() || !workers_.drop(known->second.decoding)) return;
+  budget_.release(&known->second);
+  tunes_.erase(known);
+}
+
+bool Mixer::letGoOfTune(const std::string& file) {
+  const auto known = tunes_.find(file);
+  Tune& tune = known->second;
+  if (Mix_PlayingMusic() != 0 && tune.music && tune.music.get() == playing_) return false;
+  if (asked_ && asked_->file == file) return false;
+  if (tune.decoding.valid() && !workers_.drop(tune.decoding)) return false;  // counted until a frame collects it
+  tunes_.erase(known);
+  return true;
 }
 
 // A preloaded sound decodes beside the others of its page, and is waited for when it is first played. It is
@@ -207,10 +270,6 @@ void Mixer::collectPreloaded() {
   for (const std::string& file : ready) {
     if (const auto known = effects_.find(file); known != effects_.end()) finishDecoding(file, known->second);
   }
-}
-
-void Mixer::reportUnusable(const std::string& file, const std::exception& error) {
-  failures_.warnOnce(file, "cannot load sound " + file + ": " + error.what());
 }
 
 // Once while the book runs: a sound that the budget lets go of is decoded again, and says the same.

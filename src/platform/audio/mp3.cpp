@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,15 +22,22 @@ constexpr std::size_t bytesPerSample = 2;
 using DecoderHandle = Handle<mpg123_handle, mpg123_delete>;
 
 // Fed by hand with the frames of one stream, and giving 16-bit samples at its rate and in its channels. The
-// defaults trim the encoder's delay and padding that an Info header declares.
+// defaults trim the encoder's delay and padding that an Info header declares. A decoder of the library's own choice
+// fails to be made only for want of memory, which says nothing of the file.
 DecoderHandle quietDecoder(const FrameKind& kind) {
   DecoderHandle decoder{mpg123_new(nullptr, nullptr)};
-  if (!decoder) throw std::runtime_error("no MP3 decoder");
+  if (!decoder) throw std::bad_alloc();
   mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
   mpg123_format_none(decoder.get());
   mpg123_format(decoder.get(), kind.rate, kind.mono ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_SIGNED_16);
   mpg123_open_feed(decoder.get());
   return decoder;
+}
+
+// The decoder could not take room for its buffers or tables: the machine failed, not the file.
+bool ranOutOfMemory(mpg123_handle* decoder, int status) {
+  const int error = status == MPG123_ERR ? mpg123_errcode(decoder) : status;
+  return error == MPG123_OUT_OF_MEM || error == MPG123_NO_BUFFERS;
 }
 
 struct Stream {
@@ -54,7 +62,9 @@ Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, 
     if (status == MPG123_NEED_MORE) {
       const std::string_view next = frames.nextFrames(piece);
       if (next.empty()) break;
-      mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(next.data()), next.size());
+      // It fails only where it cannot take room for its copy.
+      if (mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(next.data()), next.size()) != MPG123_OK)
+        throw std::bad_alloc();
       continue;
     }
     if (status == MPG123_NEW_FORMAT) {
@@ -66,6 +76,7 @@ Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, 
       continue;
     }
     if (status == MPG123_DONE) break;
+    if (ranOutOfMemory(decoder.get(), status)) throw std::bad_alloc();
     if (status != MPG123_OK) {
       stream.undecodable = true;
       break;
