@@ -128,7 +128,6 @@ void Mixer::startDecodingTune(const std::string& file) {
 }
 
 void Mixer::startReadyTune(bool waitForIt) {
-  std::vector<std::string> ready;
   for (auto& [file, tune] : tunes_) {
     if (!tune.decoding.valid()) continue;
     // A frame that waits for the tune asked for, or one where no worker could start, decodes it itself if no worker
@@ -137,12 +136,8 @@ void Mixer::startReadyTune(bool waitForIt) {
       workers_.runHere(tune.decoding);
       tune.decoding.result.wait();
     }
-    if (tune.decoding.ready()) ready.push_back(file);
   }
-  // Found again by name: counting one may make the budget let go of another.
-  for (const std::string& file : ready) {
-    if (const auto known = tunes_.find(file); known != tunes_.end()) finishDecodingTune(file, known->second);
-  }
+  finishReady(tunes_, &Mixer::finishDecodingTune);
   if (asked_) startAsked();
 }
 
@@ -150,18 +145,12 @@ void Mixer::startReadyTune(bool waitForIt) {
 void Mixer::finishDecodingTune(const std::string& file, Tune& tune) {
   try {
     DeviceSound sound = workers_.finish(tune.decoding);
-    tune.bytes = std::move(sound.wav);
-    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.bytes), SDL_TRUE), "cannot play"));
+    tune.wav = std::move(sound.wav);
+    tune.music.reset(required(Mix_LoadMUS_RW(streamOver(tune.wav), SDL_TRUE), "cannot play"));
     reportLeftOut(file, sound.leftOut);
-    budget_.hold(&tune, tune.bytes.size(), [this, file] { return letGoOfTune(file); });
+    budget_.hold(&tune, tune.wav.size(), [this, file] { return letGoOfTune(file); });
   } catch (const std::exception& error) {
-    if (!failures_.refuses(file, error)) {
-      budget_.release(&tune);
-      tunes_.erase(file);  // and decoded again when it is next played
-      return;
-    }
-    std::string().swap(tune.bytes);
-    budget_.hold(&tune, 0, {});  // keeps no bytes, and is not tried again
+    forget(tunes_, file, tune, error);
   }
 }
 
@@ -249,27 +238,39 @@ bool Mixer::finishDecoding(const std::string& file, Effect& effect) {
     budget_.hold(&effect, effect.wav.size(), [this, file] { return letGo(file); });
     reportLeftOut(file, sound.leftOut);
   } catch (const std::exception& error) {
-    if (!failures_.refuses(file, error)) {
-      budget_.release(&effect);
-      effects_.erase(file);
-      return false;
-    }
-    std::string().swap(effect.wav);
-    budget_.hold(&effect, 0, {});  // keeps no bytes, and is not tried again
+    return !forget(effects_, file, effect, error);
   }
   return true;
 }
 
 // Those not yet played are counted as they are once they are ready.
-void Mixer::collectPreloaded() {
+void Mixer::collectPreloaded() { finishReady(effects_, &Mixer::finishDecoding); }
+
+// Those that a worker has decoded. Found again by name: counting one may make the budget let go of another.
+template <class Sound, class Finish>
+void Mixer::finishReady(std::unordered_map<std::string, Sound>& sounds, Finish finish) {
   std::vector<std::string> ready;
-  for (const auto& [file, effect] : effects_) {
-    if (effect.decoding.valid() && effect.decoding.ready()) ready.push_back(file);
+  for (const auto& [file, sound] : sounds) {
+    if (sound.decoding.valid() && sound.decoding.ready()) ready.push_back(file);
   }
-  // Found again by name: counting one may make the budget let go of another.
   for (const std::string& file : ready) {
-    if (const auto known = effects_.find(file); known != effects_.end()) finishDecoding(file, known->second);
+    if (const auto known = sounds.find(file); known != sounds.end()) (this->*finish)(file, known->second);
   }
+}
+
+// A sound that cannot be loaded keeps no bytes. One that the machine failed to decode is forgotten, and decoded again
+// when it is next needed; one that its file refuses is kept, and not tried again.
+template <class Sound>
+bool Mixer::forget(std::unordered_map<std::string, Sound>& sounds, const std::string& file, Sound& sound,
+                   const std::exception& error) {
+  if (!failures_.refuses(file, error)) {
+    budget_.release(&sound);
+    sounds.erase(file);
+    return true;
+  }
+  std::string().swap(sound.wav);
+  budget_.hold(&sound, 0, {});
+  return false;
 }
 
 // Once while the book runs: a sound that the budget lets go of is decoded again, and says the same.

@@ -52,7 +52,7 @@ class Mixer final : public Audio {
   };
 
   struct Tune {
-    std::string bytes;  // a WAV file in the device's format, read while it plays
+    std::string wav;  // in the device's format, read while it plays
     Handle<Mix_Music, Mix_FreeMusic> music;
     Workers::Job<DeviceSound> decoding;  // until a frame collects it
   };
@@ -79,6 +79,11 @@ class Mixer final : public Audio {
   void collectPreloaded();
   bool letGo(const std::string& file);  // unless it plays
   void reportLeftOut(const std::string& file, const std::string& leftOut);
+  template <class Sound, class Finish>
+  void finishReady(std::unordered_map<std::string, Sound>& sounds, Finish finish);
+  template <class Sound>
+  bool forget(std::unordered_map<std::string, Sound>& sounds, const std::string& file, Sound& sound,
+              const std::exception& error);  // unless the file is refused
 
   const AssetFolder& assets_;
   Budget& budget_;
