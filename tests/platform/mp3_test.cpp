@@ -206,7 +206,7 @@ TEST(Mp3, EveryWholeFramePlaysAndWhatCannotIsNamed) {
       {"an Info header that declares 20 frames more than follow", declaring(tone, toneFrames + 20), whole - toneDelay,
        "20 frames that its Info header declares but it does not hold"},
       {"headers of no frame after the frames", tone + undecodable(100), toneSamples,
-       "what follows its first 1.5 s, which cannot be decoded"},
+       "10 frames that cannot be decoded"},
   };
   for (const auto& [kind, bytes, samples, leftOut] : cases) {
     SCOPED_TRACE(kind);
