@@ -45,8 +45,8 @@ TEST(DeviceSound, ASoundConvertedInPiecesIsTheSoundConvertedWhole) {
     std::vector<std::int16_t> pieces((wav.size() - wavHeaderSize) / 2);
     std::memcpy(pieces.data(), wav.data() + wavHeaderSize, pieces.size() * 2);
     // As long as the part, to the nearest sample; the whole conversion may leave out the last.
-    EXPECT_EQ(pieces.size() / deviceChannels,
-              (part.frames() * deviceRate + static_cast<std::size_t>(part.rate) / 2) / static_cast<std::size_t>(part.rate));
+    EXPECT_EQ(pieces.size() / deviceChannels, (part.frames() * deviceRate + static_cast<std::size_t>(part.rate) / 2) /
+                                                  static_cast<std::size_t>(part.rate));
     ASSERT_GE(pieces.size(), whole.size());
     // The two compute each sample in the same way, from times summed in another order: they may differ by the
     // rounding of a sample's last bit.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <vector>
 
 #include "platform/audio/mp3.h"
 #include "platform/sdl.h"
@@ -53,29 +52,35 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   const std::size_t inputStep = rate / together;  // frames after which an input and an output frame coincide
   const std::size_t outputStep = deviceRate / together;
   const auto steps = [inputStep](std::size_t frames) { return (frames + inputStep - 1) / inputStep * inputStep; };
-  constexpr std::size_t reach = 1024;          // frames, more than the resampler's filter spans
+  constexpr std::size_t reach = 1024;           // frames, more than the resampler's filter spans
   constexpr std::size_t pieceBytes = 64 << 10;  // of the part's samples
   const auto frameSize = static_cast<std::size_t>(part.channels) * bytesPerSample;
   const std::size_t margin = steps(reach);
   const std::size_t piece = steps(pieceBytes / frameSize);
   const std::size_t windowBytes = (piece + 2 * margin) * frameSize;
-  std::vector<Uint8> window(windowBytes * static_cast<std::size_t>(converter.len_mult));
+  const std::size_t roomBytes = windowBytes * static_cast<std::size_t>(converter.len_mult);  // as the converter needs
+  // Room that SDL takes, like the converter's own: where there is none, SDL says that memory ran out.
+  const Handle<Uint8, SDL_free> window{static_cast<Uint8*>(SDL_malloc(roomBytes))};
+  if (!window) {
+    SDL_OutOfMemory();
+    throw SdlError("cannot convert");
+  }
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
   for (std::size_t from = 0; out.size() < end; from += piece) {
-    std::fill(window.begin(), window.end(), 0);
+    std::fill_n(window.get(), roomBytes, 0);
     const std::size_t first = from > margin ? from - margin : 0;  // of the part's frames in the window
     const std::size_t last = std::min(part.frames(), from + piece + margin);
     if (last > first) {
       std::copy_n(part.samples.data() + first * frameSize, (last - first) * frameSize,
-                  window.begin() + static_cast<std::ptrdiff_t>((first + margin - from) * frameSize));
+                  window.get() + (first + margin - from) * frameSize);
     }
-    converter.buf = window.data();
+    converter.buf = window.get();
     converter.len = static_cast<int>(windowBytes);
     const std::size_t kept = margin * outputStep / inputStep * deviceFrameSize;  // where the piece starts
     const std::size_t keptEnd = (margin + piece) * outputStep / inputStep * deviceFrameSize;
     if (SDL_ConvertAudio(&converter) != 0 || static_cast<std::size_t>(converter.len_cvt) < keptEnd)
       throw SdlError("cannot convert");
-    out.append(reinterpret_cast<const char*>(window.data()) + kept, std::min(keptEnd - kept, end - out.size()));
+    out.append(reinterpret_cast<const char*>(window.get()) + kept, std::min(keptEnd - kept, end - out.size()));
   }
 }
 

@@ -119,8 +119,7 @@ std::size_t id3v2Size(std::string_view rest) {
 // then layer 0, which no MP3 frame has, and gives its length in 13 bits.
 std::size_t adtsFrameAt(std::string_view bytes, std::size_t at) {
   constexpr std::size_t headerSize = 7;
-  if (bytes.size() - at < headerSize || byteAt(bytes, at) != 0xFF || (byteAt(bytes, at + 1) & 0xF6U) != 0xF0U)
-    return 0;
+  if (bytes.size() - at < headerSize || byteAt(bytes, at) != 0xFF || (byteAt(bytes, at + 1) & 0xF6U) != 0xF0U) return 0;
   const std::size_t length =
       (byteAt(bytes, at + 3) & 3U) << 11U | byteAt(bytes, at + 4) << 3U | byteAt(bytes, at + 5) >> 5U;
   return length >= headerSize ? length : 0;
@@ -224,7 +223,8 @@ std::optional<FrameKind> Mp3Frames::nextStream() {
   frames_ = 0;
   declared_ = next_->declared;
   const std::size_t shortest = kind_->freeFormat ? freeFormatBase_ : baseSize(*kind_, 1);
-  declaredThatFit_ = std::min<std::size_t>(declared_.value_or(0), (bytes_.size() - at_) / std::max<std::size_t>(shortest, 1));
+  declaredThatFit_ =
+      std::min<std::size_t>(declared_.value_or(0), (bytes_.size() - at_) / std::max<std::size_t>(shortest, 1));
   following_ = true;
   next_.reset();
   return kind_;

@@ -54,7 +54,7 @@ class Mp3Frames {
     FrameKind kind;
     std::size_t size = 0;  // bytes, with its header
     std::size_t padding = 0;
-    bool info = false;  // it holds the encoder's Info header instead of sound
+    bool info = false;                                     // it holds the encoder's Info header instead of sound
     std::optional<std::uint32_t> declared = std::nullopt;  // the frames that its Info header declares
   };
 
@@ -84,7 +84,7 @@ class Mp3Frames {
   std::size_t freeFormatBase_ = 0;                 // the size of its frames without their padding, in free format
   std::size_t frames_ = 0;                         // walked in it, without its Info header's
   std::optional<std::uint32_t> declared_;          // by its Info header
-  std::size_t declaredThatFit_ = 0;
+  std::size_t declaredThatFit_ = 0;                // as many as the bytes could hold
   bool following_ = false;                         // the walk stands where a frame of the stream ends
   std::optional<Frame> next_;                      // the first frame of the next stream, where the walk stands
   std::size_t strayEnd_ = std::string_view::npos;  // where the last stray byte ends
