@@ -288,6 +288,7 @@ TEST(Mp3, AFileWithNoSoundToPlayIsRefusedSayingWhy) {
     const char* reason;
   } cases[] = {
       {"words", "this is no sound at all", "not an MP3 file"},
+      {"no bytes", "", "not an MP3 file"},
       {"the first 300 bytes of a file", bare.substr(0, 300), "its only frame is cut short"},
       // After the encoder's delay and padding, one frame leaves no sample.
       {"a single frame", declaring(tone, 1).substr(0, 2 * (tone.size() - bare.size())),

@@ -77,7 +77,7 @@ std::optional<Header> headerAt(std::string_view bytes, std::size_t at) {
   kind.mono = byteAt(bytes, at + 3) >> 6U == 3;
   kind.freeFormat = bitRateIndex == 0;
   header.protectedByCrc = (second & 1U) == 0;
-  header.padding = (third >> 1U & 1U) * (kind.layer == 1 ? 4 : 1);
+  header.padding = std::size_t{third >> 1U & 1U} * (kind.layer == 1 ? 4 : 1);
   header.base = baseSize(kind, bitRateIndex);
   return header;
 }
@@ -125,13 +125,14 @@ std::size_t adtsFrameAt(std::string_view bytes, std::size_t at) {
   return length >= headerSize ? length : 0;
 }
 
-// ADTS frames that follow one another from the start, three of them or up to the end.
+// ADTS frames that follow one another from the start: three of them, or up to the end.
 bool isAdts(std::string_view bytes) {
   std::size_t at = 0;
-  for (int frame = 0; frame < 3 && at < bytes.size(); ++frame) {
+  for (int frame = 0; frame < 3; ++frame) {
     const std::size_t length = adtsFrameAt(bytes, at);
     if (length == 0) return false;
     at += length;
+    if (at >= bytes.size()) return true;
   }
   return true;
 }
@@ -248,17 +249,13 @@ std::string_view Mp3Frames::nextFrames(std::size_t most) {
       following_ = false;  // what stands here is walked as a gap, and may begin the next stream
       continue;
     }
-    // A last frame that is cut short ends where an ID3v1 tag at the end begins, and leaves the tag whole.
-    constexpr std::size_t id3v1Size = 128;
-    const std::size_t id3v1 = bytes_.size() - std::min(bytes_.size(), id3v1Size);
-    const std::size_t end = at_ + frame->size;
-    const bool beforeId3v1 = at_ < id3v1 && end > id3v1 && end < bytes_.size() && holds(bytes_, id3v1, "TAG");
-    if (frame->size > bytes_.size() - at_ || beforeId3v1) {
+    if (const std::size_t cut = cutAt(frame->size); cut != std::string_view::npos) {
       cutShort_ = true;
-      at_ = beforeId3v1 ? id3v1 : bytes_.size();
+      at_ = cut;
       following_ = false;
       continue;
     }
+    const std::size_t end = at_ + frame->size;
     if (start && end - *start > most) break;
     if (!start) start = at_;
     if (!frame->info) ++frames_;
@@ -266,6 +263,17 @@ std::string_view Mp3Frames::nextFrames(std::size_t most) {
     anyFrame_ = true;
   }
   return start ? bytes_.substr(*start, at_ - *start) : std::string_view();
+}
+
+// Where a frame of that size at the walk's place is cut short, or npos: at the end of the bytes, or where an ID3v1 tag
+// at their end begins, whose first bytes the frame would take.
+std::size_t Mp3Frames::cutAt(std::size_t size) const {
+  if (size > bytes_.size() - at_) return bytes_.size();
+  constexpr std::size_t id3v1Size = 128;
+  const std::size_t id3v1 = bytes_.size() - std::min(bytes_.size(), id3v1Size);
+  const std::size_t end = at_ + size;
+  const bool beforeId3v1 = at_ < id3v1 && end > id3v1 && end < bytes_.size() && holds(bytes_, id3v1, "TAG");
+  return beforeId3v1 ? id3v1 : std::string_view::npos;
 }
 
 std::optional<Mp3Frames::Frame> Mp3Frames::frameAt(std::size_t at) {

@@ -68,6 +68,7 @@ class Mp3Frames {
     std::size_t from(std::string_view bytes, std::size_t at);
   };
 
+  std::size_t cutAt(std::size_t size) const;
   std::optional<Frame> frameAt(std::size_t at);
   std::size_t freeFormatSize(std::size_t at, const FrameKind& kind);
   bool confirmed(std::size_t at, const Frame& frame) const;
