@@ -52,7 +52,7 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   const std::size_t inputStep = rate / together;  // frames after which an input and an output frame coincide
   const std::size_t outputStep = deviceRate / together;
   const auto steps = [inputStep](std::size_t frames) { return (frames + inputStep - 1) / inputStep * inputStep; };
-  constexpr std::size_t reach = 1024;           // frames, more than the resampler's filter spans
+  constexpr std::size_t reach = 256;            // frames, more than the resampler's filter spans
   constexpr std::size_t pieceBytes = 64 << 10;  // of the part's samples
   const auto frameSize = static_cast<std::size_t>(part.channels) * bytesPerSample;
   const std::size_t margin = steps(reach);
@@ -67,7 +67,7 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   }
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
   for (std::size_t from = 0; out.size() < end; from += piece) {
-    std::fill_n(window.get(), roomBytes, 0);
+    std::fill_n(window.get(), windowBytes, 0);
     const std::size_t first = from > margin ? from - margin : 0;  // of the part's frames in the window
     const std::size_t last = std::min(part.frames(), from + piece + margin);
     if (last > first) {
