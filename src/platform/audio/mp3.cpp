@@ -78,7 +78,8 @@ Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, 
     if (status == MPG123_DONE) break;
     if (ranOutOfMemory(decoder.get(), status)) throw std::bad_alloc();
     if (status != MPG123_OK) {
-      stream.undecodable += frames.streamFrames() - fedBefore - decoded;
+      const std::size_t fed = frames.streamFrames() - fedBefore;
+      stream.undecodable += fed - std::min(fed, decoded);
       fedBefore = frames.streamFrames();
       decoded = 0;
       decoder = quietDecoder(kind);
