@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "platform/audio/device_sound.h"
 #include "platform/frame_clock.h"
 #include "platform/shell.h"
 #include "support/picture_files.h"
@@ -297,6 +300,45 @@ BENCHMARK_CAPTURE(firstPlayOfASound, costliestTune, true, &Mixer::playMusic, "tu
 BENCHMARK_CAPTURE(firstPlayOfASound, costliestEffect, true, &Mixer::playEffect, "effect.mp3")
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// A file of 16 MB, the most that the book reads, taken or refused as a sound: the walk over its bytes and whatever of
+// them reaches the decoder, and the conversion of what it decodes.
+void takeOrRefuseAFileOf16MB(benchmark::State& state, const std::function<std::string()>& make) {
+  const std::string bytes = make();
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(deviceSound(bytes, 120).wav.size());
+    } catch (const std::runtime_error&) {
+    }
+  }
+}
+constexpr std::size_t mostBytes = 16 << 20;
+BENCHMARK_CAPTURE(takeOrRefuseAFileOf16MB, noise, [] {
+  std::mt19937 random(7);
+  std::string bytes(mostBytes, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+})->Unit(benchmark::kMillisecond);
+// A WAV file's samples without its header: a tone in stereo that swells and fades each second, whose quiet samples
+// begin with 0xFF bytes as headers do.
+BENCHMARK_CAPTURE(takeOrRefuseAFileOf16MB, samples, [] {
+  std::string bytes;
+  for (std::size_t frame = 0; bytes.size() < mostBytes; ++frame) {
+    const double time = static_cast<double>(frame) / 44'100;
+    const auto sample = static_cast<std::int16_t>(8000 * std::sin(time * 3.14159) * std::sin(2 * 3.14159 * 440 * time));
+    for (int channel = 0; channel < 2; ++channel) bytes.append(reinterpret_cast<const char*>(&sample), sizeof sample);
+  }
+  return bytes;
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(takeOrRefuseAFileOf16MB, ffBytes, [] {
+  return std::string(mostBytes, '\xFF');
+})->Unit(benchmark::kMillisecond);
+// Headers of frames in free format four bytes apart, which leave no room for a frame.
+BENCHMARK_CAPTURE(takeOrRefuseAFileOf16MB, headersOfNoFrame, [] {
+  std::string bytes;
+  while (bytes.size() < mostBytes) bytes += std::string("\xFF\xFA\0\0", 4);
+  return bytes;
+})->Unit(benchmark::kMillisecond);
 
 // A page opened for the first time from a set that measure.py makes and names in a variable, with some frames after
 // it: at the median of three tries. In the long clips, the page's five narration clips are each as long as allowed

@@ -68,6 +68,13 @@ std::string lyrics3Tag() {
 const std::string lyrics3v1Tag = "LYRICSBEGINHello, hello, helloLYRICSEND";
 
 const std::string id3v1Tag = "TAG" + std::string(125, '\0');
+// With a title and an artist, as a tagger writes it.
+const std::string namedId3v1Tag =
+    "TAG" + std::string("Song").append(26, '\0') + std::string("Singer").append(24, '\0') + std::string(65, '\0');
+
+// An APEv2 header that no tag follows: the size that it gives is far longer than the file.
+const std::string apeHeaderAlone =
+    "APETAGEX" + std::string("\xD0\x07\0\0\xFF\xFF\xFF\x7F\x01\0\0\0\0\0\0\xA0", 16) + std::string(8, '\0');
 
 // With one title frame, in version 3, or in version 4 with a footer, as taggers append it after the frames.
 std::string id3v2Tag(bool appended) {
@@ -115,6 +122,43 @@ std::string undecodable(int count) {
   return headers;
 }
 
+// Free-format frames of silence at 8 kHz in mono, `size` bytes each: a header, side information that declares no
+// sound, and zero bytes.
+std::string tinyFrames(int count, std::size_t size) {
+  std::string frames;
+  for (int frame = 0; frame < count; ++frame)
+    frames += std::string("\xFF\xE3\x08\xC0", 4) + std::string(size - 4, '\0');
+  return frames;
+}
+
+std::string box(const std::string& kind, const std::string& body) {
+  std::string size;
+  for (int byte = 3; byte >= 0; --byte) size += static_cast<char>((body.size() + 8) >> (8U * byte) & 0xFFU);
+  return size + kind + body;
+}
+
+// What other kinds of file hold: the samples of a WAV file, here a voice, in an M4A file and in ADTS frames of AAC.
+std::string m4aHolding(const std::string& samples) {
+  return box("ftyp", std::string("M4A \0\0\0\0M4A isom", 16)) + box("mdat", samples);
+}
+
+std::string adtsHolding(const std::string& samples) {
+  constexpr std::size_t length = 7 + 193;  // a frame's, with its header
+  std::string frames;
+  for (std::size_t at = 0; at + length - 7 <= samples.size(); at += length - 7) {
+    frames += std::string("\xFF\xF1\x50\x80", 4) + static_cast<char>(length >> 3U) +
+              static_cast<char>((length & 7U) << 5U | 0x1FU) + '\xFC' + samples.substr(at, length - 7);
+  }
+  return frames;
+}
+
+// The frames of an MP3 file in a WAVE file, as some recorders keep them.
+std::string waveHolding(const std::string& mp3) {
+  const std::string format = std::string("\x55\0\x02\0\x44\xAC\0\0\x80\x3E\0\0\x01\0\0\0", 16);
+  return "RIFF" + littleEndian(4 + 8 + format.size() + 8 + mp3.size()) + "WAVEfmt " + littleEndian(format.size()) +
+         format + "data" + littleEndian(mp3.size()) + mp3;
+}
+
 std::size_t length(const DecodedMp3& sound) {
   std::size_t frames = 0;
   for (const DecodedMp3::Part& part : sound.parts) frames += part.frames();
@@ -155,6 +199,7 @@ TEST(Mp3, TagsAndZeroBytesArePassedOverWhereverTheyStandAndNeedNoWord) {
       {"an APEv2 tag with a header, then zero bytes", bare + apeTag(true) + zeros, untagged.size()},
       {"an ID3v2.4 tag with its footer, appended", bare + id3v2Tag(true), untagged.size()},
       {"an ID3v2 tag before the frames", id3v2Tag(false) + bare, untagged.size()},
+      {"a WAVE file that holds the frames", waveHolding(bare), untagged.size()},
       {"every kind in another order, with zero bytes among them",
        bare + zeros + id3v1Tag + "\0\0" + lyrics3v1Tag + apeTag(false) + zeros + id3v2Tag(true) + apeTag(true) +
            lyrics3Tag() + id3v1Tag + zeros,
@@ -181,23 +226,30 @@ TEST(Mp3, TagsAndZeroBytesArePassedOverWhereverTheyStandAndNeedNoWord) {
 TEST(Mp3, EveryWholeFramePlaysAndWhatCannotIsNamed) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
+  const std::string chime = testSound("chime.mp3");
   constexpr std::size_t whole = toneFrames * frameSamples;  // without an Info header to trim them
+  constexpr std::size_t chimeSamples = 44'100;
   const std::string stray(500, 'U');
   const struct {
     const char* kind;
     std::string bytes;
     std::size_t samples;
-    const char* leftOut;
+    testing::Matcher<const std::string&> leftOut;  // the whole line, unless it says otherwise
   } cases[] = {
       {"a line of text after the frames", tone + "junk\n", toneSamples, "5 bytes that are neither frames nor tags"},
-      {"ten 0xFF bytes after the frames", tone + std::string(10, '\xFF'), toneSamples, "10 bytes that are neither"},
-      {"500 stray bytes before the frames", stray + tone, toneSamples, "500 bytes that are neither"},
-      {"500 stray bytes between two frames", beforeFrame(bare, 30, stray), whole, "500 bytes that are neither"},
+      {"ten 0xFF bytes after the frames", tone + std::string(10, '\xFF'), toneSamples,
+       "10 bytes that are neither frames nor tags"},
+      {"500 stray bytes before the frames", stray + tone, toneSamples, "500 bytes that are neither frames nor tags"},
+      {"500 stray bytes between two frames", beforeFrame(bare, 30, stray), whole,
+       "500 bytes that are neither frames nor tags"},
       {"500 stray bytes in the middle of a frame",
        bare.substr(0, bare.size() / 2) + stray + bare.substr(bare.size() / 2), whole,
-       "bytes that are neither frames nor tags"},
+       HasSubstr("bytes that are neither frames nor tags")},
       {"a last frame cut short", tone.substr(0, tone.size() - 200), (toneFrames - 1) * frameSamples - toneDelay,
        "its last frame, which is cut short"},
+      // Whole, the frame would take the tag's first bytes.
+      {"a last frame cut short before an ID3v1 tag", tone.substr(0, tone.size() - 50) + namedId3v1Tag,
+       (toneFrames - 1) * frameSamples - toneDelay, "its last frame, which is cut short"},
       // The Info frame is the first, and frames 55 to 59 are lost.
       {"a file cut short five frames before its end", tone.substr(0, frameStart(tone, 55) + 100),
        54 * frameSamples - toneDelay,
@@ -205,27 +257,38 @@ TEST(Mp3, EveryWholeFramePlaysAndWhatCannotIsNamed) {
       // The padding is trimmed only where the declared frames end.
       {"an Info header that declares 20 frames more than follow", declaring(tone, toneFrames + 20), whole - toneDelay,
        "20 frames that its Info header declares but it does not hold"},
+      // The tone's frames after the clip are those that its Info header declares beyond the first 29.
+      {"a clip spliced into the middle", beforeFrame(tone, 30, chime), whole - toneDelay + chimeSamples, ""},
       {"headers of no frame after the frames", tone + undecodable(100), toneSamples,
-       "what follows its first 1.5 s, which cannot be decoded"},
+       "10 frames that cannot be decoded"},
+      {"headers of no frame between two files", tone + undecodable(100) + chime, toneSamples + chimeSamples,
+       "10 frames that cannot be decoded"},
+      // Its zero bytes are no stray bytes.
+      {"an APEv2 header that is not taken, before a file with an Info header", apeHeaderAlone + tone, toneSamples,
+       "16 bytes that are neither frames nor tags"},
+      {"free-format frames of 20 bytes", tinyFrames(99, 20), 99 * 576, ""},
   };
   for (const auto& [kind, bytes, samples, leftOut] : cases) {
     SCOPED_TRACE(kind);
     DecodedMp3 sound;
     ASSERT_NO_THROW(sound = decodeMp3(bytes, longest));
     EXPECT_NEAR(static_cast<double>(length(sound)), static_cast<double>(samples), millisecond);
-    EXPECT_THAT(sound.leftOut, HasSubstr(leftOut));
+    EXPECT_THAT(sound.leftOut, leftOut);
   }
 }
 
 TEST(Mp3, AFileWithNoSoundToPlayIsRefusedSayingWhy) {
   const std::string tone = testSound("tone.mp3");
   const std::string bare = testSound("tone_bare.mp3");
+  const std::string voice = testSound("wing.wav");
+  const std::string voiceSamples = voice.substr(44);
   const struct {
     const char* kind;
     std::string bytes;
     const char* reason;
   } cases[] = {
       {"words", "this is no sound at all", "not an MP3 file"},
+      {"no bytes", "", "not an MP3 file"},
       {"the first 300 bytes of a file", bare.substr(0, 300), "its only frame is cut short"},
       // After the encoder's delay and padding, one frame leaves no sample.
       {"a single frame", declaring(tone, 1).substr(0, 2 * (tone.size() - bare.size())),
@@ -233,6 +296,14 @@ TEST(Mp3, AFileWithNoSoundToPlayIsRefusedSayingWhy) {
       {"a delay and a padding longer than the samples of three frames",
        longestDelayAndPadding(declaring(tone, 3)).substr(0, frameStart(tone, 4)), "no sound is left"},
       {"headers of no frame", undecodable(1000), "its frames cannot be decoded"},
+      // Where the file is plainly of another kind, it says which; before, most of these played as loud noise.
+      {"a WAV file", voice, "it is a WAV file, not an MP3 file"},
+      {"an M4A file", m4aHolding(voiceSamples), "it is an MP4 or M4A file, not an MP3 file"},
+      {"an AAC file in ADTS frames", adtsHolding(voiceSamples), "it is an AAC file, not an MP3 file"},
+      {"an Ogg file", testSound("tone.ogg"), "it is an Ogg file, not an MP3 file"},
+      {"a WAVE file that holds samples at 44.1 kHz", testSound("tone.wav"), "it is a WAV file, not an MP3 file"},
+      // Frames of a stream follow one another as their headers say, which samples seldom do twice in a row.
+      {"the samples of a WAV file alone", voiceSamples, "not an MP3 file"},
   };
   for (const auto& [kind, bytes, reason] : cases) {
     SCOPED_TRACE(kind);
@@ -301,6 +372,16 @@ TEST(Mp3, JoinedFilesPlayOnWhateverTheirRatesAndChannels) {
       EXPECT_NEAR(signChanges(last.samples.substr(last.samples.size() - half(last)), 0, last.channels), 880, 5);
     }
   }
+}
+
+// A file of 3.4 KB whose Info header claims nearly 2^32 frames: what decoding it takes follows its bytes.
+TEST(Mp3, WhatAFileCostsFollowsItsBytesAndNotTheFramesThatItClaims) {
+  const std::string claiming = declaring(testSound("free_format.mp3"), 0xFFFF'FFFF).substr(0, 3400);
+  const DecodedMp3 sound = decodeMp3(claiming, longest);
+  ASSERT_EQ(sound.parts.size(), 1U);
+  // Its frames, of 1152 samples in mono, decode to less than five times their bytes.
+  EXPECT_LT(sound.parts[0].samples.capacity(), 5 * claiming.size());
+  EXPECT_THAT(sound.leftOut, HasSubstr("frames that its Info header declares but it does not hold"));
 }
 
 TEST(Mp3, AJoinedFileIsHeldToTheLimitsOfAWholeSound) {

@@ -393,8 +393,29 @@ LATIN1_TITLE = id3v2(title(b"\x00" + b"A" * 20000))
 UTF16_TITLE = id3v2(title(b"\x01\xff\xfe" + "가".encode("utf-16-le") * 10000))
 
 
-def not_mp3(name):
-    return f"cannot load sound {name}: not an MP3 file"
+def not_mp3(name, kind):
+    return f"cannot load sound {name}: it is {kind}, not an MP3 file"
+
+
+def claiming_frames(file, count, size):
+    """The first bytes of a sound made again in free format, whose Info header claims `count` frames."""
+
+    def make(path):
+        subprocess.run(["lame", "--quiet", "--mp3input", "--freeformat", "-b", "150", ASSETS / file, path], check=True,
+                       timeout=PATIENCE)
+        data = bytearray(path.read_bytes()[:size])
+        at = data.index(b"Info") + 8  # after the flags, which say that a count follows
+        data[at:at + 4] = count.to_bytes(4, "big")
+        path.write_bytes(data)
+
+    return make
+
+
+def wav_of(seconds, rate):
+    """A tone and noise in stereo, as a phone records them."""
+    return lambda path: subprocess.run(["sox", "-n", "-r", str(rate), "-c", "2", "-b", "16", "-t", "wav", path,
+                                        "synth", str(seconds), "sine", "440", "pinknoise", "vol", "0.5"],
+                                       check=True, timeout=PATIENCE)
 
 
 def png_with_texts(kind, count):
@@ -487,10 +508,17 @@ CASES = [
       for kind, tag in (("Latin-1", LATIN1_TITLE), ("UTF-16", UTF16_TITLE)) for place, file in PLACES),
     *(Case(f"100,000 empty tags before a {place}", file, tagged(EMPTY_TAG * 100_000, file), "Abook1")
       for place, file in PLACES),
-    *(Case(f"{kind} as a narration clip", EFFECT, converted(kind), "Abook1", line=not_mp3(EFFECT))
-      for kind in ("wav", "ogg", "flac", "aiff", "voc")),
-    *(Case(f"MIDI as a {place}", file, holding(MIDI), "Abook1", line=not_mp3(file)) for place, file in PLACES),
-    Case("a WAV that declares 2 Hz", EFFECT, holding(wav(2, 4800)), "Abook1", line=not_mp3(EFFECT)),
+    *(Case(f"{kind} as a narration clip", EFFECT, converted(kind), "Abook1", line=not_mp3(EFFECT, named))
+      for kind, named in (("wav", "a WAV file"), ("ogg", "an Ogg file"), ("flac", "a FLAC file"),
+                          ("aiff", "an AIFF or IFF file"), ("voc", "a VOC file"))),
+    *(Case(f"MIDI as a {place}", file, holding(MIDI), "Abook1", line=not_mp3(file, "a MIDI file"))
+      for place, file in PLACES),
+    Case("a WAV that declares 2 Hz", EFFECT, holding(wav(2, 4800)), "Abook1", line=not_mp3(EFFECT, "a WAV file")),
+    *(Case(f"a WAV of 10 s at {rate} Hz as a {place}", file, wav_of(10, rate), "Abook1",
+           line=not_mp3(file, "a WAV file")) for rate in (8000, 48000) for place, file in PLACES),
+    *(Case(f"3.4 KB in free format whose Info header claims 2^32 frames, as a {place}", file,
+           claiming_frames(file, 0xFFFFFFFF, 3400), "Abook1",
+           line=f"sound {file}: it plays without its last frame, which is cut short; ") for place, file in PLACES),
     *(Case(f"an hour of silence as a {place}", file, silence(3600), "Abook1",
            line=f"cannot load sound {file}: it lasts longer than {limit}")
       for (place, file), limit in zip(PLACES, ("30 s", "2 minutes"))),

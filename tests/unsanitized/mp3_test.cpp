@@ -69,10 +69,14 @@ DecodedMp3 decodedFailing(long allocation, const std::string& bytes) {
 }
 
 // Whichever allocation of the library fails, the sound is decoded whole, or the decoder says that memory ran out: it
-// never cuts the sound short, nor blames the file.
+// never cuts the sound short, nor blames the file. The last holds headers of no frame between two files, after which a
+// new decoder goes on.
 TEST(Mp3, WhereItsLibraryCannotTakeRoomTheDecoderSaysThatMemoryRanOutAndNeverBlamesTheFile) {
   const std::string tone = testSound("tone.mp3");
-  for (const std::string& bytes : {tone, testSound("stereo_48k.mp3"), tone + testSound("chime_mono.mp3")}) {
+  std::string headersOfNoFrame;
+  for (int header = 0; header < 100; ++header) headersOfNoFrame += std::string("\xFF\xFA\0\0", 4);
+  for (const std::string& bytes : {tone, testSound("stereo_48k.mp3"), tone + testSound("chime_mono.mp3"),
+                                   tone + headersOfNoFrame + testSound("chime.mp3")}) {
     ASSERT_FALSE(bytes.empty());
     const DecodedMp3 whole = decodedFailing(-1, bytes);
     const long allocations = made;

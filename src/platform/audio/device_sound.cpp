@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "platform/audio/mp3.h"
 #include "platform/sdl.h"
@@ -32,32 +33,55 @@ std::size_t convertedFrames(const DecodedMp3::Part& part) {
   return (part.frames() * deviceRate + rate / 2) / rate;
 }
 
-// Appends the part in the device's format, to its last sample: the resampler holds its last samples back even when
-// flushed, so a tenth of a second of silence goes in after the part, and only the part's own length is kept. It goes
-// in a piece at a time, so that the converter holds little more than a piece.
+// Appends the part in the device's format, to its last sample. SDL's converter keeps nothing from one call to the
+// next, so the part goes in windows of a piece and a margin on either side, wider than the resampler reaches, each
+// starting where an input and an output sample fall at the same time, with silence before and after the part as
+// when it is converted whole. Of each window only the piece is kept: together they are the part converted whole,
+// and the converter holds little more than a window.
 void appendConverted(const DecodedMp3::Part& part, std::string& out) {
-  const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
-      required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(part.channels), static_cast<int>(part.rate),
-                                  AUDIO_S16SYS, deviceChannels, deviceRate),
-               "cannot convert")};
+  SDL_AudioCVT converter;
+  const int needed = SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, static_cast<Uint8>(part.channels),
+                                       static_cast<int>(part.rate), AUDIO_S16SYS, deviceChannels, deviceRate);
+  if (needed < 0) throw SdlError("cannot convert");
+  if (needed == 0) {
+    out += part.samples;
+    return;
+  }
+  const auto rate = static_cast<std::size_t>(part.rate);
+  const std::size_t together = std::gcd(rate, std::size_t{deviceRate});
+  const std::size_t inputStep = rate / together;  // frames after which an input and an output frame coincide
+  const std::size_t outputStep = deviceRate / together;
+  const auto steps = [inputStep](std::size_t frames) { return (frames + inputStep - 1) / inputStep * inputStep; };
+  constexpr std::size_t reach = 256;            // frames, more than the resampler's filter spans
+  constexpr std::size_t pieceBytes = 64 << 10;  // of the part's samples
+  const auto frameSize = static_cast<std::size_t>(part.channels) * bytesPerSample;
+  const std::size_t margin = steps(reach);
+  const std::size_t piece = steps(pieceBytes / frameSize);
+  const std::size_t windowBytes = (piece + 2 * margin) * frameSize;
+  const std::size_t roomBytes = windowBytes * static_cast<std::size_t>(converter.len_mult);  // as the converter needs
+  // Room that SDL takes, like the converter's own: where there is none, SDL says that memory ran out.
+  const Handle<Uint8, SDL_free> window{static_cast<Uint8*>(SDL_malloc(roomBytes))};
+  if (!window) {
+    SDL_OutOfMemory();
+    throw SdlError("cannot convert");
+  }
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
-  const auto take = [&] {
-    const std::size_t at = out.size();
-    out.resize(std::min(end, at + static_cast<std::size_t>(SDL_AudioStreamAvailable(converter.get()))));
-    const int got = SDL_AudioStreamGet(converter.get(), out.data() + at, static_cast<int>(out.size() - at));
-    out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
-  };
-  const auto put = [&](const char* samples, std::size_t size) {
-    if (SDL_AudioStreamPut(converter.get(), samples, static_cast<int>(size)) != 0) throw SdlError("cannot convert");
-    take();
-  };
-  constexpr std::size_t piece = 64 << 10;  // bytes, a whole number of frames
-  for (std::size_t at = 0; at < part.samples.size(); at += piece)
-    put(part.samples.data() + at, std::min(piece, part.samples.size() - at));
-  const std::string silence(static_cast<std::size_t>(part.rate / 10 * part.channels) * bytesPerSample, '\0');
-  put(silence.data(), silence.size());
-  if (SDL_AudioStreamFlush(converter.get()) != 0) throw SdlError("cannot convert");
-  take();
+  for (std::size_t from = 0; out.size() < end; from += piece) {
+    std::fill_n(window.get(), windowBytes, 0);
+    const std::size_t first = from > margin ? from - margin : 0;  // of the part's frames in the window
+    const std::size_t last = std::min(part.frames(), from + piece + margin);
+    if (last > first) {
+      std::copy_n(part.samples.data() + first * frameSize, (last - first) * frameSize,
+                  window.get() + (first + margin - from) * frameSize);
+    }
+    converter.buf = window.get();
+    converter.len = static_cast<int>(windowBytes);
+    const std::size_t kept = margin * outputStep / inputStep * deviceFrameSize;  // where the piece starts
+    const std::size_t keptEnd = (margin + piece) * outputStep / inputStep * deviceFrameSize;
+    if (SDL_ConvertAudio(&converter) != 0 || static_cast<std::size_t>(converter.len_cvt) < keptEnd)
+      throw SdlError("cannot convert");
+    out.append(reinterpret_cast<const char*>(window.get()) + kept, std::min(keptEnd - kept, end - out.size()));
+  }
 }
 
 }  // namespace

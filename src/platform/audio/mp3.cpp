@@ -41,24 +41,25 @@ bool ranOutOfMemory(mpg123_handle* decoder, int status) {
 }
 
 struct Stream {
-  off_t declaredFrames = 0;  // by its Info header, or else those read
-  off_t readFrames = 0;
+  std::size_t undecodable = 0;  // frames that the decoder could not take
   bool tooLong = false;
-  bool undecodable = false;  // the decoder stopped at a frame that it could not decode
 };
 
 // Decodes the stream that the walk stands at, appending `most` bytes of samples at most. Its frames are fed a piece at
-// a time: the decoder copies what it is fed.
+// a time: the decoder copies what it is fed. Where the decoder cannot take a frame, what it was fed from there is left
+// out, and a new decoder goes on with the frames that follow.
 Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, std::string& samples) {
   constexpr std::size_t piece = 64 << 10;
-  const DecoderHandle decoder = quietDecoder(kind);
+  DecoderHandle decoder = quietDecoder(kind);
   const std::size_t first = samples.size();
+  std::size_t fedBefore = 0;  // frames of the stream, fed to the decoders before this one
+  std::size_t decoded = 0;    // by this one
   Stream stream;
   for (;;) {
     off_t frame = 0;
-    unsigned char* decoded = nullptr;
+    unsigned char* sound = nullptr;
     std::size_t size = 0;
-    const int status = mpg123_decode_frame(decoder.get(), &frame, &decoded, &size);
+    const int status = mpg123_decode_frame(decoder.get(), &frame, &sound, &size);
     if (status == MPG123_NEED_MORE) {
       const std::string_view next = frames.nextFrames(piece);
       if (next.empty()) break;
@@ -69,27 +70,28 @@ Stream decodeStream(Mp3Frames& frames, const FrameKind& kind, std::size_t most, 
     }
     if (status == MPG123_NEW_FORMAT) {
       // The declared length in one piece: the copies of a growing string would add a third to the time of decoding.
-      const auto declared = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
       const std::size_t frameSize = (kind.mono ? 1 : 2) * bytesPerSample;
-      samples.reserve(first +
-                      std::min(most, declared * static_cast<std::size_t>(mpg123_spf(decoder.get())) * frameSize));
+      const auto frameSamples = static_cast<std::size_t>(mpg123_spf(decoder.get()));
+      samples.reserve(first + std::min(most, frames.declaredFramesThatFit() * frameSamples * frameSize));
       continue;
     }
     if (status == MPG123_DONE) break;
     if (ranOutOfMemory(decoder.get(), status)) throw std::bad_alloc();
     if (status != MPG123_OK) {
-      stream.undecodable = true;
-      break;
+      const std::size_t fed = frames.streamFrames() - fedBefore;
+      stream.undecodable += fed - std::min(fed, decoded);
+      fedBefore = frames.streamFrames();
+      decoded = 0;
+      decoder = quietDecoder(kind);
+      continue;
     }
-    samples.append(reinterpret_cast<const char*>(decoded), size);
+    decoded = static_cast<std::size_t>(frame) + 1;
+    samples.append(reinterpret_cast<const char*>(sound), size);
     if (samples.size() - first > most) {
       stream.tooLong = true;
       break;
     }
   }
-  // Fed this way, the decoder does not guess a length: it knows only a declared one, or the frames it has read.
-  stream.declaredFrames = mpg123_framelength(decoder.get());
-  stream.readFrames = mpg123_tellframe(decoder.get());
   return stream;
 }
 
@@ -112,15 +114,15 @@ std::string duration(double seconds) {
 }
 
 // Why a file that left no sample is refused.
-[[noreturn]] void refuse(const Mp3Frames& frames, bool undecodable) {
-  if (undecodable) throw std::runtime_error("its frames cannot be decoded");
+[[noreturn]] void refuse(const Mp3Frames& frames, std::size_t undecodable) {
+  if (undecodable > 0) throw std::runtime_error("its frames cannot be decoded");
   if (frames.anyFrame()) throw std::runtime_error("no sound is left after the encoder's delay and padding");
   throw std::runtime_error(frames.cutShort() ? "its only frame is cut short" : "not an MP3 file");
 }
 
 // What could not be played, in words: stray bytes, a frame cut short, `missing` frames of those that Info headers
-// declare, and what follows `decodedUpTo` seconds where the decoder stopped, if it did.
-std::string leftOut(const Mp3Frames& frames, std::size_t missing, double decodedUpTo) {
+// declare, and the frames that the decoder could not take.
+std::string leftOut(const Mp3Frames& frames, std::size_t missing, std::size_t undecodable) {
   std::vector<std::string> parts;
   if (const std::size_t stray = frames.strayBytes())
     parts.push_back(counted(stray, "byte") + (stray == 1 ? " that is" : " that are") + " neither frames nor tags");
@@ -129,8 +131,7 @@ std::string leftOut(const Mp3Frames& frames, std::size_t missing, double decoded
     missing -= std::min<std::size_t>(missing, 1);  // the Info header declares the frame that is cut short
   }
   if (missing > 0) parts.push_back(counted(missing, "frame") + " that its Info header declares but it does not hold");
-  if (decodedUpTo >= 0)
-    parts.push_back("what follows its first " + duration(decodedUpTo) + ", which cannot be decoded");
+  if (undecodable > 0) parts.push_back(counted(undecodable, "frame") + " that cannot be decoded");
   std::string words;
   for (const std::string& part : parts) words += (words.empty() ? "" : "; ") + part;
   return words;
@@ -145,11 +146,11 @@ double DecodedMp3::seconds() const {
 }
 
 DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
-  Mp3Frames frames(bytes);
+  Mp3Frames frames(mp3Within(bytes));
   DecodedMp3 sound;
   double played = 0;  // seconds
   std::size_t missing = 0;
-  bool undecodable = false;
+  std::size_t undecodable = 0;
   for (int streams = 0; const std::optional<FrameKind> kind = frames.nextStream(); ++streams) {
     if (streams == mostStreams) throw std::runtime_error("it is joined from more than 64 files");
     const int channels = kind->mono ? 1 : 2;
@@ -162,15 +163,19 @@ DecodedMp3 decodeMp3(std::string_view bytes, double longest) {
     const Stream stream = decodeStream(frames, *kind, most * frameSize, part.samples);
     if (stream.tooLong) throw std::runtime_error("it lasts longer than " + duration(longest));
     played += static_cast<double>(part.frames() - before) / static_cast<double>(kind->rate);
-    missing += static_cast<std::size_t>(std::max<off_t>(stream.declaredFrames - stream.readFrames, 0));
-    if (part.samples.empty()) sound.parts.pop_back();  // all of it was the encoder's delay and padding
-    if (stream.undecodable) {
-      undecodable = true;
-      break;
+    // The frames that a stream lacks may follow a clip spliced into it, beyond those that the clip declares.
+    const std::size_t held = frames.streamFrames();
+    const std::size_t declared = frames.declaredFrames().value_or(held);
+    if (declared > held) {
+      missing += declared - held;
+    } else {
+      missing -= std::min(missing, held - declared);
     }
+    undecodable += stream.undecodable;
+    if (part.samples.empty()) sound.parts.pop_back();  // all of it was the encoder's delay and padding
   }
   if (sound.parts.empty()) refuse(frames, undecodable);
-  sound.leftOut = leftOut(frames, missing, undecodable ? std::round(played * 10) / 10 : -1);
+  sound.leftOut = leftOut(frames, missing, undecodable);
   return sound;
 }
 
