@@ -29,7 +29,8 @@ bool showsInk(SDL_Surface& surface) {
 std::string widened(int more) {
   std::string font = AssetFolder().read(Font::file);
   const auto number = [&font](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(font.at(at)) << 8U | static_cast<unsigned char>(font.at(at + 1)));
+    return static_cast<unsigned>(static_cast<unsigned char>(font.at(at)) << 8U |
+                                 static_cast<unsigned char>(font.at(at + 1)));
   };
   const auto offsetOf = [&](const std::string& tag) {
     for (std::size_t record = 12; record < 12 + 16 * std::size_t{number(4)}; record += 16) {

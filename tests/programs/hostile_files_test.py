@@ -378,6 +378,11 @@ feature ccmp {{ ignore sub @glyphs 많'; sub 많' lookup eight; }} ccmp;
 feature kern {{ pos @letters <0 0 250 0>; }} kern;"""), "Esub1",
          line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: "많" into 8, where a line starts '
               'at "많아요" in "부엌에는 뜨거운 조리 기구가 많아요"', status=1),
+    # Set at size 20, the fourth title of the first theme's menu takes three lines of its box.
+    Case("the font with each letter 2,000 units wider", "fonts/nanum.ttf",
+         nanum_shaped("feature kern { pos @letters <0 0 2000 0>; } kern;"), "Esub1",
+         line='fonts/nanum.ttf: it sets "부엌에는 뜨거운 조리 기구가 많아요" larger than its box of 480 x 70 at every size '
+              'down to 20', status=1),
     # Shaping sets a syllable that the font lacks as the syllable and jamo it is made of, where the font has those.
     Case("the font without 단", "fonts/nanum.ttf", nanum_changed(without("단")), "Abook3",
          line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: "단" into 2', status=1),

@@ -203,20 +203,33 @@ void Font::prove(Shaper& shaper, int size, const std::set<std::string>& contents
 // one pixel a design unit, with room to spare for the window's scale. At s pixels a design unit the renderer rounds
 // each line's height and width up to whole pixels, and the painter cuts at the box's edges rounded to whole pixels: at
 // half a pixel a design unit, the smallest scale the book is made for, that can take 2 design units more for each
-// line and 1 more in all in height, and 3 more in width. It costs a setting of the text for each size tried, 21 at most.
+// line and 1 more in all in height, and 3 more in width. It costs a measure of the text for each size tried, 21 at
+// most, and a setting where the text takes more than a line.
 int Font::fittingSize(const TextInBox& each) const {
   const Text& text = each.text;
   const Size narrower{each.box.width - 3, each.box.height};
+  TTF_Font* font = font_.get();
   for (int size = text.size; size >= std::min(smallestSize, text.size); --size) {
+    // A text of one line that fits needs only measuring; others are set.
+    if (TTF_SetFontSizeDPI(font, size, dpiOfOnePixelAPoint, dpiOfOnePixelAPoint) != 0) {
+      throw SdlError("it cannot be set at size " + std::to_string(size));
+    }
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, text.content.c_str(), &width, &height) != 0) throw SdlError("it cannot measure a text");
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    if (text.content.find('\n') == std::string::npos && width <= narrower.width) {
+      if (std::max(height, lineSkip) + 3 <= each.box.height) return size;
+      continue;
+    }
     const SurfaceHandle set = setAt(text.content, size, narrower, 1, {});
     if (!set) return size;
-    const int lines = set->h / std::max(1, TTF_FontLineSkip(font_.get()));
+    const int lines = set->h / lineSkip;
     if (set->w <= narrower.width && set->h + 2 * lines + 1 <= each.box.height) return size;
   }
-  throw std::runtime_error("it sets \"" + text.content + "\" larger than its box of " +
-                           std::to_string(std::lround(each.box.width)) + " x " +
-                           std::to_string(std::lround(each.box.height)) + " at every size down to " +
-                           std::to_string(smallestSize));
+  throw std::runtime_error(
+      "it sets \"" + text.content + "\" larger than its box of " + std::to_string(std::lround(each.box.width)) + " x " +
+      std::to_string(std::lround(each.box.height)) + " at every size down to " + std::to_string(smallestSize));
 }
 
 int Font::sizeIn(const Text& text, Size box) const {

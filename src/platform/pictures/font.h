@@ -41,7 +41,7 @@ class Font {
   using Fitting = std::tuple<std::string, int, double, double>;  // a text's content and size, and its box
 
   void prove(Shaper& shaper, int size, const std::set<std::string>& contents) const;  // throws the reason why not
-  int fittingSize(const TextInBox& each) const;  // throws when it fits at no size
+  int fittingSize(const TextInBox& each) const;                                       // throws when it fits at no size
   SurfaceHandle setAt(const std::string& content, int size, Size box, double scale, Colour colour) const;
 
   Started library_{TTF_Init(), TTF_Quit, "cannot start the font library"};

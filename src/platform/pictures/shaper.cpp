@@ -17,8 +17,8 @@ namespace {
 constexpr FT_Int32 loading = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 constexpr FT_Int32 drawing = loading | FT_LOAD_COLOR;
 
-// Drawing a glyph costs in proportion to its outline's points, or more where it is hinted. The default font's
-// costliest letter of the book has 289.
+// Drawing a glyph costs in proportion to its outline's points, or more where it is hinted: the most allowed are 12
+// times as many as the default font's costliest letter of the book, 잃, has.
 constexpr FT_Short mostPoints = 2048;
 
 // FreeType and HarfBuzz count in 64ths of a pixel.
