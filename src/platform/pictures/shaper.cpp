@@ -111,7 +111,7 @@ std::vector<PlacedGlyph> Shaper::shape(const std::string& line) const {
 
 Ink Shaper::inkOf(unsigned index, double reach) const {
   FT_Face face = face_.get();
-  // Unscaled and unhinted, a glyph costs no more than its bytes to read.
+  // Unscaled and unhinted, a glyph is read without running its instructions, and with 32,767 points at most.
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) {
     throw std::runtime_error("it cannot read its letters");
   }
