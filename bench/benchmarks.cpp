@@ -340,18 +340,20 @@ BENCHMARK_CAPTURE(takeOrRefuseAFileOf16MB, headersOfNoFrame, [] {
   return bytes;
 })->Unit(benchmark::kMillisecond);
 
-// A page opened for the first time from a set that measure.py makes and names in a variable, with some frames after
-// it: at the median of three tries. In the long clips, the page's five narration clips are each as long as allowed
-// at 48 kHz, and the first frame after it plays the first; the set at the limits holds the costliest pictures.
+// A page opened for the first time from a set that measure.py makes and names in a variable, or from the default set,
+// with some frames after it: at the median of three tries. In the long clips, the page's five narration clips are each
+// as long as allowed at 48 kHz, and the first frame after it plays the first; the set at the limits holds the costliest
+// pictures; the costliest font draws each syllable of the book with as many points as a glyph may have.
 void openAPageOfAMadeSet(benchmark::State& state, const char* variable, const char* page, int framesAfter) {
-  const char* made = std::getenv(variable);
-  if (made == nullptr) {
+  const char* made = variable != nullptr ? std::getenv(variable) : nullptr;
+  if (variable != nullptr && made == nullptr) {
     state.SkipWithError((std::string(variable) + " names no folder").c_str());
     return;
   }
+  const AssetFolder assets = made != nullptr ? AssetFolder(made) : AssetFolder();
   std::array<double, 3> tries{};
   for (auto _ : state) {
-    for (double& time : tries) time = openForTheFirstTime(findScreen(page), AssetFolder(made), framesAfter);
+    for (double& time : tries) time = openForTheFirstTime(findScreen(page), assets, framesAfter);
   }
   std::ranges::sort(tries);
   state.counters["median_ms"] = tries[1];
@@ -365,6 +367,10 @@ BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book3_4AtTheLimits, "BOOK_LIMITS_SET", "B
 BENCHMARK_CAPTURE(openAPageOfAMadeSet, Book2_3AtTheLimits, "BOOK_LIMITS_SET", "Book2_3", 0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Esub7WithTheCostliestFont, "BOOK_COSTLIEST_FONT", "Esub7", 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAPageOfAMadeSet, Esub7, nullptr, "Esub7", 0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The turns of the real frame loop, each from the end of its wait for the frame before to the end of its own, in a new
 // process that shows the Intro from its start, at the median of three tries: the longest from half a second on until
@@ -435,15 +441,22 @@ BENCHMARK_CAPTURE(aFrameOfATransition, pageTurn, pageTurn(0.5))->Iterations(290)
 BENCHMARK_CAPTURE(aFrameOfATransition, zoomFlip, zoomFlip(0.5))->Iterations(290)->Unit(benchmark::kMillisecond);
 
 // The start's check of the font: gathering the book's texts, reading the file, shaping each text from each letter
-// where a line may start, drawing its glyphs.
-void proveTheFont(benchmark::State& state) {
-  const AssetFolder assets;
+// where a line may start, drawing its glyphs and finding the size at which each text fits its box; with the default
+// font, or with the costliest one that measure.py makes.
+void proveTheFont(benchmark::State& state, const char* variable) {
+  const char* made = variable != nullptr ? std::getenv(variable) : nullptr;
+  if (variable != nullptr && made == nullptr) {
+    state.SkipWithError((std::string(variable) + " names no folder").c_str());
+    return;
+  }
+  const AssetFolder assets = made != nullptr ? AssetFolder(made) : AssetFolder();
   for (auto _ : state) {
     const Font font(assets, everyText());
     benchmark::DoNotOptimize(&font);
   }
 }
-BENCHMARK(proveTheFont)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(proveTheFont, theDefault, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(proveTheFont, theCostliest, "BOOK_COSTLIEST_FONT")->Unit(benchmark::kMillisecond);
 
 double megabytes(double bytes) { return bytes / 1e6; }
 

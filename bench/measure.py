@@ -96,6 +96,28 @@ def make_costliest_sounds(folder):
                         folder / f"{name}.mp3"], check=True, timeout=BENCHMARK_PATIENCE)
 
 
+def make_costliest_font(folder):
+    """The default set with a font whose every syllable that the book's sources name is an outline of its own with the
+    most points that a glyph may have, 2,048: a star of as many tips."""
+    from fontTools.pens.ttGlyphPen import TTGlyphPen
+    from fontTools.ttLib import TTFont
+    shutil.copytree(BUILD / "assets", folder, copy_function=os.link, dirs_exist_ok=True)
+    letters = {letter for source in Path("src").rglob("*.cpp") for letter in re.findall("[가-힣]", source.read_text())}
+    font = TTFont(BUILD / "assets/fonts/nanum.ttf")
+    glyphs = font.getBestCmap()
+    for number, letter in enumerate(sorted(letters)):
+        pen = TTGlyphPen(None)
+        for point in range(2048):
+            radius = 400 if point % 2 else 300 + number % 50
+            angle = 2 * math.pi * point / 2048
+            (pen.moveTo if point == 0 else pen.lineTo)((500 + round(radius * math.cos(angle)),
+                                                         400 + round(radius * math.sin(angle))))
+        pen.closePath()
+        font["glyf"][glyphs[ord(letter)]] = pen.glyph()
+    (folder / "fonts/nanum.ttf").unlink()
+    font.save(folder / "fonts/nanum.ttf")
+
+
 def rehearsed(screen, commands):
     """The events of a rehearsal."""
     result = subprocess.run([BUILD / "rehearse", screen], input=commands, text=True, capture_output=True, check=True,
@@ -239,6 +261,8 @@ long_sounds = tempfile.TemporaryDirectory()
 make_long_sounds(Path(long_sounds.name), Path(at_the_limits.name))
 padded_pictures = tempfile.TemporaryDirectory()
 make_padded_pictures(Path(padded_pictures.name), "Book2_3", 15_500_000)
+costliest_font = tempfile.TemporaryDirectory()
+make_costliest_font(Path(costliest_font.name))
 
 # Most need a process of their own, so as not to be measured on top of the memory that others left behind.
 for selection in ("-memory|FirstTime|WorstPicture|AtTheLimits", "FirstTime", "WorstPicture", "AtTheLimits",
@@ -247,7 +271,8 @@ for selection in ("-memory|FirstTime|WorstPicture|AtTheLimits", "FirstTime", "Wo
         command = [BUILD / "benchmarks", f"--benchmark_filter={selection}"]
         if own.start(*command, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0",
                      BOOK_COSTLIEST_SOUNDS=sounds.name, BOOK_LIMITS_SET=at_the_limits.name,
-                     BOOK_LONG_CLIPS=long_clips.name, BOOK_LONG_SOUNDS=long_sounds.name).wait(BENCHMARK_PATIENCE) != 0:
+                     BOOK_LONG_CLIPS=long_clips.name, BOOK_LONG_SOUNDS=long_sounds.name,
+                     BOOK_COSTLIEST_FONT=costliest_font.name).wait(BENCHMARK_PATIENCE) != 0:
             sys.exit("a benchmark failed")
 from_rehearsals(at_the_limits.name, padded_pictures.name)
 from_outside()

@@ -32,15 +32,15 @@ class Unseen final : public Pictures, public Audio, public Settings {
 
 // A set-up builds every text of its screen; those that a page adds later, such as a header bar brought back,
 // repeat them.
-std::vector<Text> everyText() {
+std::vector<TextInBox> everyText() {
   Stage stage;
   Unseen unseen;
   const ServicesScope scope({stage, unseen, unseen, unseen});
-  std::vector<Text> texts;
+  std::vector<TextInBox> texts;
   for (const ScreenEntry& screen : allScreens()) {
-    std::vector<Text> ofScreen;
+    std::vector<TextInBox> ofScreen;
     screen.createScene()->listTexts(ofScreen);
-    for (Text& text : ofScreen) {
+    for (TextInBox& text : ofScreen) {
       if (std::ranges::find(texts, text) == texts.end()) texts.push_back(std::move(text));
     }
   }

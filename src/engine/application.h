@@ -36,7 +36,7 @@ class Application {
 // The start hook. The program defines it; a shell calls it once and then drives the result.
 std::unique_ptr<Application> startApplication(Log& log);
 
-// Every text that the program's screens show, so that a shell can prove its font before it starts them.
-std::vector<Text> everyText();
+// Every text that the program's screens show, in its box, so that a shell can prove its font before it starts them.
+std::vector<TextInBox> everyText();
 
 }  // namespace book

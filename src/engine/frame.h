@@ -37,6 +37,14 @@ struct Text {
   bool operator==(const Text&) const = default;
 };
 
+// A text as a screen sets it, in its box of design units.
+struct TextInBox {
+  Text text;
+  Size box;
+
+  bool operator==(const TextInBox&) const = default;
+};
+
 // A picture, a text or a plain fill.
 using Look = std::variant<const Image*, Text, Colour>;
 

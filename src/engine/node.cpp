@@ -92,8 +92,8 @@ std::unique_ptr<Node> makePicture(const std::string& file, Vec2 anchor, Vec2 pos
   return picture;
 }
 
-void Node::listTexts(std::vector<Text>& texts) const {
-  if (const Text* text = look ? std::get_if<Text>(&*look) : nullptr) texts.push_back(*text);
+void Node::listTexts(std::vector<TextInBox>& texts) const {
+  if (const Text* text = look ? std::get_if<Text>(&*look) : nullptr) texts.push_back({*text, size});
   for (const auto& child : children_) child->listTexts(texts);
 }
 

@@ -53,7 +53,7 @@ class Node {
   void advance(Seconds delta);
   void listDraws(DrawList& draws) const { listDraws(draws, {}, std::nullopt); }
   void listTouchTargets(std::vector<TouchTarget*>& targets);  // bottom to top
-  void listTexts(std::vector<Text>& texts) const;             // shown or not, in view or not
+  void listTexts(std::vector<TextInBox>& texts) const;        // shown or not, in view or not
 
   // Whether a point in design coordinates lies in this node's rectangle, clipped away or not.
   bool covers(Vec2 point) const;

@@ -113,10 +113,10 @@ TEST(DefaultAssets, NoTwoButtonsOverlap) {
 }
 
 TEST(DefaultAssets, EveryTextThatAnyScreenShowsIsOneThatTheFontIsProvenWithAtTheStart) {
-  const std::vector<Text> proven = everyText();
-  const auto isProven = [&proven](const Text& text) {
-    return std::ranges::any_of(proven, [&text](const Text& one) {
-      return one.content == text.content && one.size == text.size;  // whatever its colour
+  const std::vector<TextInBox> proven = everyText();
+  const auto isProven = [&proven](const Text& text, Size box) {
+    return std::ranges::any_of(proven, [&](const TextInBox& one) {
+      return one.text.content == text.content && one.text.size == text.size && one.box == box;  // whatever its colour
     });
   };
   Reader reader("Intro");
@@ -127,7 +127,7 @@ TEST(DefaultAssets, EveryTextThatAnyScreenShowsIsOneThatTheFontIsProvenWithAtThe
       const auto* text = std::get_if<Text>(&draw.look);
       if (text == nullptr) continue;
       ++seen;
-      if (!isProven(*text)) unproven.insert(text->content + " at size " + std::to_string(text->size));
+      if (!isProven(*text, draw.size)) unproven.insert(text->content + " at size " + std::to_string(text->size));
     }
   };
   forEveryScreen(reader, [&] {

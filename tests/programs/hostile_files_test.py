@@ -4,6 +4,7 @@ of the sanitizers, and no file costs much more memory than the default one in it
 
 import io
 import itertools
+import math
 import os
 import random
 import re
@@ -19,8 +20,10 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 from typing import Callable, Optional
 
+from fontTools.colorLib.builder import buildCOLR, buildCPAL
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
-from fontTools.ttLib import TTFont
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTCollection, TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 REHEARSE = Path(os.environ["BOOK_REHEARSE"])  # the sanitized build's, so that their reports are heard
@@ -231,6 +234,66 @@ def nanum_with_character_maps(*maps):
     return make
 
 
+def nanum_changed(change):
+    """The default font as `change`, given it and the glyph names of its characters, leaves it."""
+
+    def make(path):
+        with TTFont(ASSETS / "fonts/nanum.ttf") as font:
+            change(font, font.getBestCmap())
+            font.save(path)
+
+    return make
+
+
+def in_colour(font, glyphs):
+    """Each letter drawn in colour as a layer of the first syllable's outline."""
+    font["COLR"] = buildCOLR({glyph: [(glyphs[0xAC00], 0)] for code, glyph in glyphs.items() if code > 0x20})
+    font["CPAL"] = buildCPAL([[(0.8, 0.1, 0.1, 1.0)]])
+
+
+def in_svg(font, glyphs):
+    """Each glyph but the first drawn by an SVG document that shows nothing."""
+    font["SVG "] = newTable("SVG ")
+    font["SVG "].docList = [('<svg xmlns="http://www.w3.org/2000/svg"/>', 1, len(font.getGlyphOrder()) - 1)]
+
+
+def without(letter):
+    def change(font, glyphs):
+        for subtable in font["cmap"].tables:
+            subtable.cmap.pop(ord(letter), None)
+
+    return change
+
+
+def intricate(points):
+    """Each syllable drawn as 가, whose outline is a star of `points` points."""
+
+    def change(font, glyphs):
+        pen = TTGlyphPen(None)
+        for point in range(points):
+            radius = 400 if point % 2 else 300
+            angle = 2 * math.pi * point / points
+            (pen.moveTo if point == 0 else pen.lineTo)((500 + round(radius * math.cos(angle)),
+                                                         400 + round(radius * math.sin(angle))))
+        pen.closePath()
+        font["glyf"][glyphs[0xAC00]] = pen.glyph()
+        for subtable in font["cmap"].tables:
+            subtable.cmap.update({code: glyphs[0xAC00] for code in subtable.cmap if 0xAC00 <= code <= 0xD7A3})
+
+    return change
+
+
+def collection_after(first):
+    """A collection of `first` and then the default font."""
+
+    def make(path):
+        fonts = TTCollection()
+        fonts.fonts = [TTFont(first), TTFont(ASSETS / "fonts/nanum.ttf")]
+        fonts.save(path)
+
+    return make
+
+
 def copies(count):
     return " ".join(["FIRST"] * count)
 
@@ -313,8 +376,35 @@ FONT_CASES = [
          nanum_shaped(f"""lookup eight {{ sub 많 by {" ".join(["가"] * 8)}; }} eight;
 feature ccmp {{ ignore sub @glyphs 많'; sub 많' lookup eight; }} ccmp;
 feature kern {{ pos @letters <0 0 250 0>; }} kern;"""), "Esub1",
-         line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: 3 letters into 10, where a line '
-              'starts at "많아요" in "부엌에는 뜨거운 조리 기구가 많아요"', status=1),
+         line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: "많" into 8, where a line starts '
+              'at "많아요" in "부엌에는 뜨거운 조리 기구가 많아요"', status=1),
+    # Set at size 20, the fourth title of the first theme's menu takes three lines of its box.
+    Case("the font with each letter 2,000 units wider", "fonts/nanum.ttf",
+         nanum_shaped("feature kern { pos @letters <0 0 2000 0>; } kern;"), "Esub1",
+         line='fonts/nanum.ttf: it sets "부엌에는 뜨거운 조리 기구가 많아요" larger than its box of 480 x 70 at every size '
+              'down to 20', status=1),
+    # Shaping sets a syllable that the font lacks as the syllable and jamo it is made of, where the font has those.
+    Case("the font without 단", "fonts/nanum.ttf", nanum_changed(without("단")), "Abook3",
+         line='fonts/nanum.ttf: it turns letters into too many or too few glyphs: "단" into 2', status=1),
+    Case("the font whose letters are layers of colour over 가", "fonts/nanum.ttf", nanum_changed(in_colour), "Main1",
+         line='fonts/nanum.ttf: it draws its letters in colours of their own: "', status=1),
+    Case("the font whose letters are SVG documents that show nothing", "fonts/nanum.ttf", nanum_changed(in_svg),
+         "Main1", line='fonts/nanum.ttf: it cannot draw its letters: "', status=1),
+    Case("the font whose syllables are outlines of 30,000 points", "fonts/nanum.ttf",
+         nanum_changed(intricate(30_000)), "Main1",
+         line="fonts/nanum.ttf: its letters are too intricate to draw in time, with 30000 points where 2048 are the "
+              'most: "', status=1),
+    Case("the font whose syllables are outlines of 2,048 points", "fonts/nanum.ttf", nanum_changed(intricate(2048)),
+         "Esub7"),
+    Case("a collection whose first font lacks Korean", "fonts/nanum.ttf",
+         collection_after("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), "Main1",
+         line='fonts/nanum.ttf (a collection, of which the first font is read): it cannot show every letter: "',
+         status=1),
+    Case("a collection whose first font is the default one", "fonts/nanum.ttf",
+         collection_after(ASSETS / "fonts/nanum.ttf"), "Main1"),
+    Case("the font padded to 16 MiB", "fonts/nanum.ttf", padded("fonts/nanum.ttf", 16 << 20), "Main1"),
+    Case("the font padded to a byte more than 16 MiB", "fonts/nanum.ttf", padded("fonts/nanum.ttf", (16 << 20) + 1),
+         "Main1", line="the file is too large: 16777217 bytes, where 16777216 (16 MiB) are the most", status=1),
 ]
 
 

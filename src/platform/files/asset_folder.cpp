@@ -28,7 +28,7 @@ AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *
 }
 
 std::uintmax_t AssetFolder::checkedSize(const std::string& file) const {
-  constexpr std::uintmax_t largestFile = 16 << 20;  // over three times the largest default file, the font
+  constexpr std::uintmax_t largestFile = 16 << 20;  // 16 MiB: over three times the largest default file, the font
   std::error_code error;
   const fs::file_status status = fs::status(root_ / file, error);
   if (error) throw std::runtime_error(error.message());
@@ -37,7 +37,10 @@ std::uintmax_t AssetFolder::checkedSize(const std::string& file) const {
   const auto size = fs::file_size(root_ / file, error);
   if (error) throw std::runtime_error(error.message());
   if (size == 0) throw std::runtime_error("the file is empty");
-  if (size > largestFile) throw std::runtime_error("the file is too large");
+  if (size > largestFile) {
+    throw std::runtime_error("the file is too large: " + std::to_string(size) + " bytes, where " +
+                             std::to_string(largestFile) + " (16 MiB) are the most");
+  }
   return size;
 }
 

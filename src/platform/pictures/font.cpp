@@ -94,21 +94,36 @@ std::string letterAt(const std::string& line, std::size_t byte) {
   return line.substr(byte, end - byte);
 }
 
-// A line as the renderer shapes it, on its own.
+bool isSyllable(const std::string& letter) {
+  const char32_t code = codeOf(letter);
+  return code >= U'가' && code <= U'힣';
+}
+
+// A line as the renderer shapes it, on its own. Each letter is counted with the glyphs that shaping makes of it: a
+// ligature joins two letters or so, and a letter may take a mark, but a Hangul syllable is one glyph, never its jamo.
 void proveRun(const Shaper& shaper, int size, const std::string& run, Inks& inks) {
-  const std::size_t letters = lettersOf(run).size();
   const std::vector<PlacedGlyph> glyphs = shaper.shape(run);
-  // A ligature joins two letters or so, and a letter may take a mark.
-  if (glyphs.size() > 2 * letters || 2 * glyphs.size() < letters) {
-    throw std::runtime_error("it turns letters into too many or too few glyphs: " + std::to_string(letters) +
-                             " letters into " + std::to_string(glyphs.size()));
+  std::map<unsigned, std::size_t> glyphsOfCluster;  // by the byte at which its letters begin
+  for (const PlacedGlyph& glyph : glyphs) ++glyphsOfCluster[glyph.cluster];
+  std::size_t start = 0;  // letters that shaping dropped count with the glyphs before them
+  for (auto cluster = glyphsOfCluster.begin(); cluster != glyphsOfCluster.end(); ++cluster) {
+    const auto next = std::next(cluster);
+    const std::size_t end = next == glyphsOfCluster.end() ? run.size() : next->first;
+    const std::vector<std::string> letters = lettersOf(run.substr(start, end - start));
+    const std::size_t made = cluster->second;
+    if (made > 2 * letters.size() || 2 * made < letters.size() ||
+        (made > letters.size() && std::ranges::any_of(letters, isSyllable))) {
+      throw std::runtime_error("it turns letters into too many or too few glyphs: \"" + run.substr(start, end - start) +
+                               "\" into " + std::to_string(made));
+    }
+    start = end;
   }
   for (const PlacedGlyph& glyph : glyphs) proveGlyph(shaper, size, glyph, letterAt(run, glyph.cluster), inks);
 }
 
 // The renderer wraps a text in its box and shapes each line on its own, so a font's rules for the start of a run
-// apply wherever a line starts. A line starts after a space or a hyphen, and inside a word too wide for the box:
-// with letters wide enough, at any letter. So each line of a text is shaped from each of its letters to its end.
+// apply wherever a line starts. A line starts after a space or a tab, and inside a word too wide for the box: with
+// letters wide enough, at any letter. So each line of a text is shaped from each of its letters to its end.
 void proveLine(const Shaper& shaper, int size, const std::string& line, Inks& inks) {
   std::size_t start = 0;
   for (const std::string& letter : lettersOf(line)) {
@@ -125,24 +140,36 @@ void proveLine(const Shaper& shaper, int size, const std::string& line, Inks& in
 
 }  // namespace
 
-Font::Font(const AssetFolder& assets, const std::vector<Text>& texts) {
-  const auto unusable = [&assets](const std::string& reason) {
-    return std::runtime_error("no usable font at " + (assets.root() / file).string() + ": " + reason);
+Font::Font(const AssetFolder& assets, const std::vector<TextInBox>& texts) {
+  bool collection = false;
+  const auto unusable = [&assets, &collection](const std::string& reason) {
+    return std::runtime_error("no usable font at " + (assets.root() / file).string() +
+                              (collection ? " (a collection, of which the first font is read)" : "") + ": " + reason);
   };
   try {
     bytes_ = assets.read(file);
   } catch (const std::exception& error) {
     throw unusable(error.what());
   }
+  collection = bytes_.starts_with("ttcf");  // and both libraries read its first font
   font_.reset(TTF_OpenFontRW(streamOver(bytes_), 1, 40));
   if (!font_) throw unusable(SDL_GetError());
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);  // the same proportions at every size
 
+  // Each text is proven at its own size before it is set, and again at the size it is set at if that is smaller.
   std::map<int, std::set<std::string>> textsBySize;
-  for (const Text& text : texts) textsBySize[text.size].insert(text.content);
+  for (const TextInBox& each : texts) textsBySize[each.text.size].insert(each.text.content);
   try {
     Shaper shaper(bytes_);
     for (const auto& [size, contents] : textsBySize) prove(shaper, size, contents);
+    std::map<int, std::set<std::string>> fittedBySize;
+    for (const TextInBox& each : texts) {
+      const int size = fittingSize(each);
+      if (size == each.text.size) continue;
+      smaller_[{each.text.content, each.text.size, each.box.width, each.box.height}] = size;
+      fittedBySize[size].insert(each.text.content);
+    }
+    for (const auto& [size, contents] : fittedBySize) prove(shaper, size, contents);
   } catch (const std::exception& error) {
     throw unusable(error.what());
   }
@@ -172,22 +199,63 @@ void Font::prove(Shaper& shaper, int size, const std::set<std::string>& contents
   }
 }
 
-SurfaceHandle Font::render(const Text& text, double width, double scale) const {
+// The largest size, from the text's own down to the smallest, at which the renderer sets the text within its box at
+// one pixel a design unit, with room to spare for the window's scale. At s pixels a design unit the renderer rounds
+// each line's height and width up to whole pixels, and the painter cuts at the box's edges rounded to whole pixels: at
+// half a pixel a design unit, the smallest scale the book is made for, that can take 2 design units more for each
+// line and 1 more in all in height, and 3 more in width. It costs a measure of the text for each size tried, 21 at
+// most, and a setting where the text takes more than a line.
+int Font::fittingSize(const TextInBox& each) const {
+  const Text& text = each.text;
+  const Size narrower{each.box.width - 3, each.box.height};
+  TTF_Font* font = font_.get();
+  for (int size = text.size; size >= std::min(smallestSize, text.size); --size) {
+    // A text of one line that fits needs only measuring; others are set.
+    if (TTF_SetFontSizeDPI(font, size, dpiOfOnePixelAPoint, dpiOfOnePixelAPoint) != 0) {
+      throw SdlError("it cannot be set at size " + std::to_string(size));
+    }
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, text.content.c_str(), &width, &height) != 0) throw SdlError("it cannot measure a text");
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    if (text.content.find('\n') == std::string::npos && width <= narrower.width) {
+      if (std::max(height, lineSkip) + 3 <= each.box.height) return size;
+      continue;
+    }
+    const SurfaceHandle set = setAt(text.content, size, narrower, 1, {});
+    if (!set) return size;
+    const int lines = set->h / lineSkip;
+    if (set->w <= narrower.width && set->h + 2 * lines + 1 <= each.box.height) return size;
+  }
+  throw std::runtime_error(
+      "it sets \"" + text.content + "\" larger than its box of " + std::to_string(std::lround(each.box.width)) + " x " +
+      std::to_string(std::lround(each.box.height)) + " at every size down to " + std::to_string(smallestSize));
+}
+
+int Font::sizeIn(const Text& text, Size box) const {
+  const auto fitted = smaller_.find({text.content, text.size, box.width, box.height});
+  return fitted == smaller_.end() ? text.size : fitted->second;
+}
+
+SurfaceHandle Font::render(const Text& text, Size box, double scale) const {
+  return setAt(text.content, sizeIn(text, box), box, scale, text.colour);
+}
+
+SurfaceHandle Font::setAt(const std::string& content, int size, Size box, double scale, Colour colour) const {
   constexpr double mostPixels = 2048 * 2048;  // as many as a picture may have; a text is set whole, then cut
   TTF_Font* font = font_.get();
   const auto dpi = static_cast<unsigned>(std::max(1.0, std::floor(dpiOfOnePixelAPoint * scale)));
-  if (TTF_SetFontSizeDPI(font, text.size, dpi, dpi) != 0) throw SdlError("cannot set the size");
+  if (TTF_SetFontSizeDPI(font, size, dpi, dpi) != 0) throw SdlError("cannot set the size");
   int lineWidth = 0;
   int lineHeight = 0;
-  if (TTF_SizeUTF8(font, text.content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlError("cannot measure it");
+  if (TTF_SizeUTF8(font, content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlError("cannot measure it");
   // Wrapping takes about as many pixels as the one line would.
   if (static_cast<double>(lineWidth) * lineHeight > mostPixels) throw std::runtime_error("it would be too large");
   if (lineWidth == 0) return nullptr;
 
-  const SDL_Color colour{text.colour.red, text.colour.green, text.colour.blue, SDL_ALPHA_OPAQUE};
-  const auto wrapAt = static_cast<Uint32>(std::ceil(width * scale));
-  return SurfaceHandle{
-      required(TTF_RenderUTF8_Blended_Wrapped(font, text.content.c_str(), colour, wrapAt), "cannot set it")};
+  const SDL_Color ink{colour.red, colour.green, colour.blue, SDL_ALPHA_OPAQUE};
+  const auto wrapAt = static_cast<Uint32>(std::lround(box.width * scale));  // where the painter cuts it
+  return SurfaceHandle{required(TTF_RenderUTF8_Blended_Wrapped(font, content.c_str(), ink, wrapAt), "cannot set it")};
 }
 
 }  // namespace book

@@ -133,7 +133,7 @@ void Painter::paintDraw(const Draw& draw) {
 
 // The text hangs from the top left corner of its box, and is cut off where the box ends.
 void Painter::paintText(const Text& text, const Draw& draw) {
-  const Texture& lettering = textures_.of(text, draw.size.width);
+  const Texture& lettering = textures_.of(text, draw.size);
   const Size box{draw.size.width * box_.scale(), draw.size.height * box_.scale()};
   const SDL_Rect part{0, 0, std::min(lettering.width, whole(box.width)), std::min(lettering.height, whole(box.height))};
   const Vec2 right = (draw.quad[2] - draw.quad[3]) * (part.w / box.width);

@@ -1,5 +1,6 @@
 #include "platform/pictures/shaper.h"
 
+#include FT_COLOR_H
 #include <hb-ft.h>
 
 #include <algorithm>
@@ -11,8 +12,14 @@
 namespace book {
 namespace {
 
-// The renderer's light hinting, which keeps the same proportions at every size.
+// The renderer's light hinting, which keeps the same proportions at every size. It shapes with these flags, and
+// draws a glyph with its colours too.
 constexpr FT_Int32 loading = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
+constexpr FT_Int32 drawing = loading | FT_LOAD_COLOR;
+
+// Drawing a glyph costs in proportion to its outline's points, or more where it is hinted: the most allowed are 12
+// times as many as the default font's costliest letter of the book, 잃, has.
+constexpr FT_Short mostPoints = 2048;
 
 // FreeType and HarfBuzz count in 64ths of a pixel.
 constexpr double pixels(FT_Pos units) { return static_cast<double>(units) / 64; }
@@ -42,6 +49,9 @@ void chooseTheRenderersMap(FT_Face face) {
   if (chosen == maps.end()) chosen = std::ranges::find_if(maps, unicodeOrSymbols);
   if (chosen != maps.end()) FT_Set_Charmap(face, *chosen);
 }
+
+// The book sets its texts in colours of its own, which tell a page that is ready from one that is not.
+std::runtime_error inColour() { return std::runtime_error("it draws its letters in colours of their own"); }
 
 bool inked(const FT_Bitmap& bitmap, const unsigned char* row, unsigned x) {
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80U >> (x % 8))) != 0;
@@ -101,7 +111,21 @@ std::vector<PlacedGlyph> Shaper::shape(const std::string& line) const {
 
 Ink Shaper::inkOf(unsigned index, double reach) const {
   FT_Face face = face_.get();
-  if (FT_Load_Glyph(face, index, loading) != 0) throw std::runtime_error("it cannot read its letters");
+  // Unscaled and unhinted, a glyph is read without running its instructions, and with 32,767 points at most.
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) {
+    throw std::runtime_error("it cannot read its letters");
+  }
+  const FT_Outline& outline = face->glyph->outline;
+  if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && outline.n_points > mostPoints) {
+    throw std::runtime_error("its letters are too intricate to draw in time, with " + std::to_string(outline.n_points) +
+                             " points where " + std::to_string(mostPoints) + " are the most");
+  }
+  FT_LayerIterator layers{};
+  FT_UInt layer = 0;
+  FT_UInt colour = 0;
+  if (FT_Get_Color_Glyph_Layer(face, index, &layer, &colour, &layers) != 0) throw inColour();
+
+  if (FT_Load_Glyph(face, index, drawing) != 0) throw std::runtime_error("it cannot read its letters");
   const FT_Glyph_Metrics& metrics = face->glyph->metrics;
   const auto within = [reach](FT_Pos units) { return std::abs(pixels(units)) <= reach; };
   if (!within(metrics.horiBearingX) || !within(metrics.horiBearingX + metrics.width) || !within(metrics.horiBearingY) ||
@@ -111,6 +135,7 @@ Ink Shaper::inkOf(unsigned index, double reach) const {
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) throw std::runtime_error("it cannot draw its letters");
 
   const FT_Bitmap& bitmap = face->glyph->bitmap;
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) throw inColour();
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
     throw std::runtime_error("it draws its letters in pixels of an unknown kind");
   }

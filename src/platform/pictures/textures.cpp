@@ -42,13 +42,13 @@ const Texture& Textures::of(const Image& image) {
   return texture;
 }
 
-const Texture& Textures::of(const Text& text, double width) {
+const Texture& Textures::of(const Text& text, Size box) {
   for (const Lettering& known : letterings_) {
-    if (known.text == text && known.width == width) return known.texture;
+    if (known.text == text && known.box == box) return known.texture;
   }
   Texture texture;
   try {
-    if (const SurfaceHandle surface = font_.render(text, width, scale_)) {
+    if (const SurfaceHandle surface = font_.render(text, box, scale_)) {
       texture = upload(*surface, false);
       if (!texture.handle) throw SdlError("cannot show it");
     }
@@ -58,7 +58,7 @@ const Texture& Textures::of(const Text& text, double width) {
       log_.warn(std::string("font ") + Font::file + ": cannot set \"" + text.content + "\": " + error.what());
     }
   }
-  letterings_.push_back({text, width, std::move(texture)});
+  letterings_.push_back({text, box, std::move(texture)});
   return letterings_.back().texture;
 }
 

@@ -28,12 +28,12 @@ class Textures {
   void workAhead();
 
   const Texture& of(const Image& image);
-  const Texture& of(const Text& text, double width);  // valid until the next call
+  const Texture& of(const Text& text, Size box);  // valid until the next call
 
  private:
   struct Lettering {
     Text text;
-    double width;
+    Size box;
     Texture texture;
   };
 
