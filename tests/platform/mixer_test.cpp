@@ -334,7 +334,8 @@ TEST(Mixer, AClipThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNe
     EXPECT_EQ(Mix_Playing(-1), preloaded ? 3 : 2);
     mixer.stopEffects();
     EXPECT_THAT(recorded.warnings(),
-                ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
+                ElementsAre(HasSubstr(
+                    "cannot load sound stereo_48k.mp3 for now: cannot convert: Out of memory; it is tried again")));
   }
 }
 
@@ -358,7 +359,8 @@ TEST(Mixer, ATuneThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNe
     mixer.stopMusic();
   }
   EXPECT_THAT(recorded.warnings(),
-              ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
+              ElementsAre(HasSubstr(
+                  "cannot load sound stereo_48k.mp3 for now: cannot convert: Out of memory; it is tried again")));
 }
 
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {

@@ -37,9 +37,9 @@ std::size_t convertedFrames(const DecodedMp3::Part& part) {
 // in a piece at a time, so that the converter holds little more than a piece.
 void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter{
-      required(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(part.channels), static_cast<int>(part.rate),
-                                  AUDIO_S16SYS, deviceChannels, deviceRate),
-               "cannot convert")};
+      allocated(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(part.channels), static_cast<int>(part.rate),
+                                   AUDIO_S16SYS, deviceChannels, deviceRate),
+                "cannot convert")};
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
   const auto take = [&] {
     const std::size_t at = out.size();
@@ -48,7 +48,8 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
     out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
   };
   const auto put = [&](const char* samples, std::size_t size) {
-    if (SDL_AudioStreamPut(converter.get(), samples, static_cast<int>(size)) != 0) throw SdlError("cannot convert");
+    if (SDL_AudioStreamPut(converter.get(), samples, static_cast<int>(size)) != 0)
+      throw SdlOutOfMemory("cannot convert");
     take();
   };
   constexpr std::size_t piece = 64 << 10;  // bytes, a whole number of frames
@@ -56,7 +57,7 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
     put(part.samples.data() + at, std::min(piece, part.samples.size() - at));
   const std::string silence(static_cast<std::size_t>(part.rate / 10 * part.channels) * bytesPerSample, '\0');
   put(silence.data(), silence.size());
-  if (SDL_AudioStreamFlush(converter.get()) != 0) throw SdlError("cannot convert");
+  if (SDL_AudioStreamFlush(converter.get()) != 0) throw SdlOutOfMemory("cannot convert");
   take();
 }
 

@@ -29,7 +29,7 @@ bool isPng(std::istream& file) {
 }
 
 SurfaceHandle surfaceOf(Size size, Uint32 format) {
-  return SurfaceHandle{required(
+  return SurfaceHandle{allocated(
       SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32, format),
       "no room")};
 }

@@ -186,8 +186,9 @@ SurfaceHandle Font::render(const Text& text, double width, double scale) const {
 
   const SDL_Color colour{text.colour.red, text.colour.green, text.colour.blue, SDL_ALPHA_OPAQUE};
   const auto wrapAt = static_cast<Uint32>(std::ceil(width * scale));
+  // The font set this text when it was proven, so it fails now only for want of memory.
   return SurfaceHandle{
-      required(TTF_RenderUTF8_Blended_Wrapped(font, text.content.c_str(), colour, wrapAt), "cannot set it")};
+      allocated(TTF_RenderUTF8_Blended_Wrapped(font, text.content.c_str(), colour, wrapAt), "cannot set it")};
 }
 
 }  // namespace book

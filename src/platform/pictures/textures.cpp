@@ -22,6 +22,8 @@ bool fill(SDL_Texture& texture, const SDL_Surface& surface) {
 
 void Textures::setScale(double scale) {
   if (std::exchange(scale_, scale) != scale) letterings_.clear();
+  // A text that the machine failed to set is set again when it is next shown, after a frame without it.
+  std::erase_if(letterings_, [](Lettering& known) { return known.failedForNow && !std::exchange(known.shown, false); });
 }
 
 void Textures::workAhead() {
@@ -31,41 +33,62 @@ void Textures::workAhead() {
 const Texture& Textures::of(const Image& image) {
   Texture& texture = images_[&image];
   if (const auto waiting = pictures_.decoded().extract(&image)) {
-    texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
-    if (!texture.handle) log_.warn(SdlError("cannot show " + image.file).what());
-    // One that cannot be shown keeps no bytes, and is not tried again.
-    pictures_.budget().hold(&image, texture.handle ? bytesOf(image.size) : 0, [this, &image] {
-      images_.erase(&image);
-      return true;
-    });
+    try {
+      texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
+      pictures_.budget().hold(&image, bytesOf(image.size), [this, &image] {
+        images_.erase(&image);
+        return true;
+      });
+    } catch (const std::exception& error) {
+      texture = {};
+      pictures_.notShown(image, error);
+    }
   }
   return texture;
 }
 
 const Texture& Textures::of(const Text& text, double width) {
-  for (const Lettering& known : letterings_) {
-    if (known.text == text && known.width == width) return known.texture;
+  for (Lettering& known : letterings_) {
+    if (known.text == text && known.width == width) {
+      known.shown = true;
+      return known.texture;
+    }
   }
   Texture texture;
+  bool failedForNow = false;
   try {
-    if (const SurfaceHandle surface = font_.render(text, width, scale_)) {
-      texture = upload(*surface, false);
-      if (!texture.handle) throw SdlError("cannot show it");
-    }
+    if (const SurfaceHandle surface = font_.render(text, width, scale_)) texture = upload(*surface, false);
   } catch (const std::exception& error) {
-    // Once: the next text would most likely fail for the same reason.
-    if (!std::exchange(textFailed_, true)) {
-      log_.warn(std::string("font ") + Font::file + ": cannot set \"" + text.content + "\": " + error.what());
-    }
+    failedForNow = book::failedForNow(error);
+    report(text, error);
   }
-  letterings_.push_back({text, width, std::move(texture)});
+  letterings_.push_back({text, width, std::move(texture), failedForNow, true});
   return letterings_.back().texture;
 }
 
+// Where the machine failed, once for each text, and tried again; otherwise once: the next text would most likely fail
+// for the same reason.
+void Textures::report(const Text& text, const std::exception& error) {
+  const std::string failure = std::string("font ") + Font::file + ": cannot set \"" + text.content + "\"";
+  if (!failedForNow(error)) {
+    if (!std::exchange(textFailed_, true)) log_.warn(failure + ": " + error.what());
+  } else if (textsFailedForNow_.insert(text.content).second) {
+    log_.warn(failure + " for now: " + error.what() + "; it is tried again when it is next shown");
+  }
+}
+
+// A renderer takes textures up to a size of its own, and fails to make a smaller one, or to fill it, only for want of
+// memory.
 Texture Textures::upload(SDL_Surface& surface, bool solid) {
+  SDL_RendererInfo renderer{};
+  if (SDL_GetRendererInfo(&renderer_, &renderer) == 0 && renderer.max_texture_width > 0 &&
+      (surface.w > renderer.max_texture_width || surface.h > renderer.max_texture_height)) {
+    throw std::runtime_error("cannot show it: it is larger than the renderer takes");
+  }
   TextureHandle handle{
-      SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
-  if (!handle || !fill(*handle, surface)) return {};
+      allocated(SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
+                "cannot show it")};
+  if (!fill(*handle, surface)) throw SdlOutOfMemory("cannot show it");
   return {std::move(handle), surface.w, surface.h, solid};
 }
 
