@@ -2,11 +2,19 @@
 
 #include <cerrno>
 #include <new>
+#include <system_error>
 
 namespace book {
 
 bool machineFailed(int error) {
   return error == EIO || error == ENOMEM || error == EMFILE || error == ENFILE || error == EINTR || error == EAGAIN;
+}
+
+void failedToRead(int error, const std::string& what) {
+  const std::string reason =
+      error == 0 ? what : (what.empty() ? "" : what + ": ") + std::system_category().message(error);
+  if (machineFailed(error)) throw MachineFailure(reason);
+  throw std::runtime_error(reason);
 }
 
 bool LoadFailures::refuses(const std::string& file, const std::exception& error) {

@@ -19,6 +19,10 @@ struct MachineFailure : std::runtime_error {
 // files open, a device that failed, or a call interrupted or told to wait.
 bool machineFailed(int error);
 
+// Throws the failure of an open or a read that failed with this errno, or with none as at the end of a file: the
+// machine's, or the file's.
+[[noreturn]] void failedToRead(int error, const std::string& what);
+
 // Why files of one kind cannot be loaded, each said once for each file. Only what a file holds refuses it for as long
 // as the book runs: where the machine failed instead, the file is tried again when it is next needed.
 class LoadFailures {

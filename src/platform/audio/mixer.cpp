@@ -63,7 +63,12 @@ void Mixer::playMusic(const std::string& file, bool loop) {
   Mix_HaltMusic();
   if (asked_ && asked_->file != file) forgetAsked();
   sounds_.start(Kind::tune, file);
-  asked_ = {file, loop};
+  try {
+    asked_ = {file, loop};
+  } catch (const std::bad_alloc& error) {
+    sounds_.failed(file, error);
+    return;
+  }
   startAsked();
 }
 

@@ -29,20 +29,21 @@ SoundStore::SoundStore(const AssetFolder& assets, Budget& budget, Workers& worke
     : assets_(assets), budget_(budget), workers_(workers), failures_(log, "sound"), kept_(std::move(kept)) {}
 
 void SoundStore::start(Kind kind, const std::string& file) {
-  Sounds::iterator known = sounds_.end();
+  Sounds& sounds = of(kind);
+  auto known = sounds.end();
   try {
     bool isNew = false;
-    std::tie(known, isNew) = sounds_.try_emplace({kind, file});
+    std::tie(known, isNew) = sounds.try_emplace(file);
     if (isNew) {
       Sound& sound = known->second;
-      budget_.hold(&sound, deviceSoundSize(longest(kind)), [this, key = known->first] { return letGo(key); });
+      budget_.hold(&sound, deviceSoundSize(longest(kind)), [this, kind, file] { return letGo(kind, file); });
       sound.decoding =
           workers_.add([&assets = assets_, file, kind] { return deviceSound(assets.read(file), longest(kind)); });
     }
     budget_.use(&known->second);
   } catch (const std::exception& error) {
-    if (known != sounds_.end()) {
-      forget(known, error);
+    if (known != sounds.end()) {
+      forget(kind, known, error);
     } else {
       failures_.refuses(file, error);
     }
@@ -50,8 +51,8 @@ void SoundStore::start(Kind kind, const std::string& file) {
 }
 
 SoundStore::Sound* SoundStore::find(Kind kind, const std::string& file) {
-  const auto known = sounds_.find({kind, file});
-  return known != sounds_.end() ? &known->second : nullptr;
+  const auto known = of(kind).find(file);
+  return known != of(kind).end() ? &known->second : nullptr;
 }
 
 void SoundStore::decodeHere(Kind kind, const std::string& file) {
@@ -61,34 +62,41 @@ void SoundStore::decodeHere(Kind kind, const std::string& file) {
   sound->decoding.result.wait();
 }
 
-// Found again by key: counting one may make the budget let go of another.
+// Found again by name: counting one may make the budget let go of another. Where there is no room to list them, they
+// are collected in a later frame.
 void SoundStore::collectReady() {
-  std::vector<Key> ready;
-  for (const auto& [key, sound] : sounds_) {
-    if (sound.decoding.valid() && sound.decoding.ready()) ready.push_back(key);
-  }
-  for (const Key& key : ready) {
-    if (const auto known = sounds_.find(key); known != sounds_.end()) finish(known);
+  for (const Kind kind : {Kind::tune, Kind::effect}) {
+    std::vector<std::string> ready;
+    try {
+      for (const auto& [file, sound] : of(kind)) {
+        if (sound.decoding.valid() && sound.decoding.ready()) ready.push_back(file);
+      }
+    } catch (const std::bad_alloc&) {
+      continue;
+    }
+    for (const std::string& file : ready) {
+      if (const auto known = of(kind).find(file); known != of(kind).end()) finish(kind, known);
+    }
   }
 }
 
 bool SoundStore::finish(Kind kind, const std::string& file) {
-  const auto known = sounds_.find({kind, file});
-  return known != sounds_.end() && (!known->second.decoding.valid() || finish(known));
+  const auto known = of(kind).find(file);
+  return known != of(kind).end() && (!known->second.decoding.valid() || finish(kind, known));
 }
 
 // The budget may let go of the sound as it counts it, so nothing here touches the sound after that.
-bool SoundStore::finish(Sounds::iterator known) {
-  const auto& [kind, file] = known->first;
+bool SoundStore::finish(Kind kind, Sounds::iterator known) {
+  const std::string& file = known->first;
   Sound& sound = known->second;
   try {
     DeviceSound decoded = workers_.finish(sound.decoding);
     sound.wav = std::move(decoded.wav);
     handOver(kind, sound);
     if (!decoded.leftOut.empty()) failures_.note(file, "sound " + file + ": it plays without " + decoded.leftOut);
-    budget_.hold(&sound, sound.wav.size(), [this, key = known->first] { return letGo(key); });
+    budget_.hold(&sound, sound.wav.size(), [this, kind, file] { return letGo(kind, file); });
   } catch (const std::exception& error) {
-    forget(known, error);
+    forget(kind, known, error);
     return !failedForNow(error);
   }
   return true;
@@ -96,45 +104,47 @@ bool SoundStore::finish(Sounds::iterator known) {
 
 // A sound that cannot be loaded keeps no bytes. One that the machine failed at is forgotten, and started again when it
 // is next asked for; one that its file refuses is kept, and not tried again.
-void SoundStore::forget(Sounds::iterator known, const std::exception& error) {
+void SoundStore::forget(Kind kind, Sounds::iterator known, const std::exception& error) {
   Sound& sound = known->second;
-  if (failures_.refuses(known->first.second, error)) {
+  if (failures_.refuses(known->first, error)) {
     sound = {};
     budget_.hold(&sound, 0, {});
   } else {
-    budget_.release(&sound);
-    sounds_.erase(known);
+    drop(kind, known);
   }
 }
 
-bool SoundStore::letGo(const Key& key) {
-  const auto known = sounds_.find(key);
+bool SoundStore::letGo(Kind kind, const std::string& file) {
+  const auto known = of(kind).find(file);
   Sound& sound = known->second;
-  if (kept_(key.first, key.second, sound)) return false;
+  if (kept_(kind, file, sound)) return false;
   if (sound.decoding.valid() && !workers_.drop(sound.decoding)) return false;  // counted until it is collected
-  sounds_.erase(known);
+  of(kind).erase(known);
   return true;
 }
 
 void SoundStore::dropWaiting(Kind kind, const std::string& file) {
-  const auto known = sounds_.find({kind, file});
-  if (known != sounds_.end() && known->second.decoding.valid() && workers_.drop(known->second.decoding)) drop(known);
+  const auto known = of(kind).find(file);
+  if (known != of(kind).end() && known->second.decoding.valid() && workers_.drop(known->second.decoding))
+    drop(kind, known);
 }
 
 void SoundStore::dropUnneeded() {
-  for (auto known = sounds_.begin(); known != sounds_.end();) {
-    Sound& sound = known->second;
-    const auto next = std::next(known);
-    if (sound.decoding.valid() && !budget_.needed(&sound) && !kept_(known->first.first, known->first.second, sound) &&
-        workers_.drop(sound.decoding))
-      drop(known);
-    known = next;
+  for (const Kind kind : {Kind::tune, Kind::effect}) {
+    for (auto known = of(kind).begin(); known != of(kind).end();) {
+      Sound& sound = known->second;
+      const auto next = std::next(known);
+      if (sound.decoding.valid() && !budget_.needed(&sound) && !kept_(kind, known->first, sound) &&
+          workers_.drop(sound.decoding))
+        drop(kind, known);
+      known = next;
+    }
   }
 }
 
-void SoundStore::drop(Sounds::iterator known) {
+void SoundStore::drop(Kind kind, Sounds::iterator known) {
   budget_.release(&known->second);
-  sounds_.erase(known);
+  of(kind).erase(known);
 }
 
 }  // namespace book

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +53,9 @@ class SoundStore {
   // Collects the sound, and waits for it. False when the machine failed to decode it, which leaves it unknown.
   bool finish(Kind kind, const std::string& file);
 
+  // Logs a failure to play the sound, as a failure to load it.
+  void failed(const std::string& file, const std::exception& error) { failures_.refuses(file, error); }
+
   // Forgets the sound if its decoding still waits in line.
   void dropWaiting(Kind kind, const std::string& file);
   // Drops the decoding that waits for a worker, of the sounds that no screen on stage or coming on needs, and that
@@ -59,20 +63,20 @@ class SoundStore {
   void dropUnneeded();
 
  private:
-  using Key = std::pair<Kind, std::string>;
-  using Sounds = std::map<Key, Sound>;
+  using Sounds = std::map<std::string, Sound, std::less<>>;  // found by name with no copy of it, which could fail
 
-  bool letGo(const Key& key);
-  bool finish(Sounds::iterator known);  // false when it is forgotten
-  void forget(Sounds::iterator known, const std::exception& error);
-  void drop(Sounds::iterator known);
+  Sounds& of(Kind kind) { return sounds_[kind == Kind::tune ? 0 : 1]; }
+  bool letGo(Kind kind, const std::string& file);
+  bool finish(Kind kind, Sounds::iterator known);  // false when it is forgotten
+  void forget(Kind kind, Sounds::iterator known, const std::exception& error);
+  void drop(Kind kind, Sounds::iterator known);
 
   const AssetFolder& assets_;
   Budget& budget_;
   Workers& workers_;
   LoadFailures failures_;
   Kept kept_;
-  Sounds sounds_;
+  std::array<Sounds, 2> sounds_;
 };
 
 }  // namespace book

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <system_error>
 
 #include "platform/sdl.h"
 
@@ -23,15 +22,6 @@ fs::path ownAssets() {
   return !isFolder(beside) && isFolder(installed) ? installed : beside;
 }
 
-// Where a call of the system failed with `error`, or with none as at the end of a file: the machine's failure, or the
-// file's.
-[[noreturn]] void fail(int error, const std::string& what = "") {
-  const std::string reason =
-      error == 0 ? what : (what.empty() ? "" : what + ": ") + std::system_category().message(error);
-  if (machineFailed(error)) throw MachineFailure(reason);
-  throw std::runtime_error(reason);
-}
-
 }  // namespace
 
 AssetFolder::AssetFolder(const std::optional<fs::path>& named) : root_(named ? *named : ownAssets()) {
@@ -42,11 +32,11 @@ std::uintmax_t AssetFolder::checkedSize(const std::string& file) const {
   constexpr std::uintmax_t largestFile = 16 << 20;  // over three times the largest default file, the font
   std::error_code error;
   const fs::file_status status = fs::status(root_ / file, error);
-  if (error) fail(error.value());
+  if (error) failedToRead(error.value(), "");
   // Asked before opening it, which could wait for ever on a pipe or a device.
   if (!fs::is_regular_file(status)) throw std::runtime_error("the file is not an ordinary file");
   const auto size = fs::file_size(root_ / file, error);
-  if (error) fail(error.value());
+  if (error) failedToRead(error.value(), "");
   if (size == 0) throw std::runtime_error("the file is empty");
   if (size > largestFile) throw std::runtime_error("the file is too large");
   return size;
@@ -61,14 +51,14 @@ std::string AssetFolder::read(const std::string& file) const {
   std::string bytes(checkedSize(file), '\0');
   std::ifstream stream = opened(file);
   errno = 0;
-  if (!stream.read(bytes.data(), std::ssize(bytes))) fail(stream.bad() ? errno : 0, "the file cannot be read");
+  if (!stream.read(bytes.data(), std::ssize(bytes))) failedToRead(stream.bad() ? errno : 0, "the file cannot be read");
   return bytes;
 }
 
 std::ifstream AssetFolder::opened(const std::string& file) const {
   errno = 0;
   std::ifstream stream(root_ / file, std::ios::binary);
-  if (!stream) fail(errno, "the file cannot be read");
+  if (!stream) failedToRead(errno, "the file cannot be read");
   return stream;
 }
 

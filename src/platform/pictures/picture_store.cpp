@@ -13,9 +13,7 @@ std::size_t bytesOf(Size picture) {
 const Image& PictureStore::load(const std::string& file) {
   static const Image none;
   try {
-    const auto [entry, isNew] = images_.try_emplace(file);
-    Image& image = entry->second;
-    if (isNew) image.file = file;
+    Image& image = images_.try_emplace(file, Image{.file = file, .size = {}}).first->second;
     if (!budget_.holds(&image)) decode(image);
     budget_.use(&image);
     return image;
@@ -55,8 +53,7 @@ void PictureStore::finishLoading() {
     if (!budget_.holds(image) && workers_.drop(job)) continue;
     try {
       Bitmap pixels = workers_.finish(job);
-      if (pixels.doubtful)
-        failures_.note(image->file, "picture " + image->file + ": stray bytes; it may be damaged");
+      if (pixels.doubtful) failures_.note(image->file, "picture " + image->file + ": stray bytes; it may be damaged");
       if (budget_.holds(image)) decoded_.insert_or_assign(image, std::move(pixels));
     } catch (const std::exception& error) {
       giveUp(*image, error);

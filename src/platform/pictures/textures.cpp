@@ -31,20 +31,21 @@ void Textures::workAhead() {
 }
 
 const Texture& Textures::of(const Image& image) {
-  Texture& texture = images_[&image];
+  static const Texture none;
   if (const auto waiting = pictures_.decoded().extract(&image)) {
     try {
-      texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
+      images_[&image] = upload(*waiting.mapped().pixels, waiting.mapped().solid);
       pictures_.budget().hold(&image, bytesOf(image.size), [this, &image] {
         images_.erase(&image);
         return true;
       });
     } catch (const std::exception& error) {
-      texture = {};
+      images_.erase(&image);
       pictures_.notShown(image, error);
     }
   }
-  return texture;
+  const auto known = images_.find(&image);
+  return known != images_.end() ? known->second : none;
 }
 
 const Texture& Textures::of(const Text& text, double width) {
