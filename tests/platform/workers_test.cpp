@@ -68,6 +68,7 @@ TEST(Workers, WhereSdlCanAllocateNothingOnAWorkerAPictureFailsForNowWithALineAnd
     refusing = false;
     return "decoded";
   });
+  job.result.wait();  // on the worker
   EXPECT_THAT(workers.finish(job), testing::StartsWith("for now: no room: "));
 }
 

@@ -63,8 +63,10 @@ def compiled_with(include, entry):
 class Layers(unittest.TestCase):
 
     def test_an_include_against_the_direction_fails_to_build_and_one_along_it_builds(self):
+        # The layers' own commands: a test program may compile a source of theirs as well, with the tree on its path.
         commands = {Path(entry["file"]).resolve(): entry
-                    for entry in json.loads((BUILD / "compile_commands.json").read_text())}
+                    for entry in json.loads((BUILD / "compile_commands.json").read_text())
+                    if "_layer.dir/" in entry["command"]}
         entries = [commands[(SOURCE / source).resolve()] for source, _, _ in CASES]
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             results = list(pool.map(compiled_with, [include for _, include, _ in CASES], entries))
