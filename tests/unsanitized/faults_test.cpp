@@ -210,6 +210,25 @@ TEST_F(Faults, APictureIsShownWhenItIsNextNeededWhicheverAllocationFailedAsItWas
   }
 }
 
+// Set at twice the design's size; it is next shown after a frame without it.
+TEST_F(Faults, ATextIsShownWhenItIsNextShownWhicheverAllocationFailedAsItWasSet) {
+  const auto pictures = [this] {
+    auto media = std::make_unique<Pictures>(assets, font);
+    media->textures->setScale(2);
+    return media;
+  };
+  const Text text{.content = "불이 나면 119에 전화해요", .size = 30, .colour = {}};
+  const auto set = [&text](Pictures& media) {
+    const bool shown = media.textures->of(text, 400).handle != nullptr;
+    media.textures->setScale(2);
+    media.textures->setScale(2);
+    return shown;
+  };
+  for (const std::string_view library :
+       {ours, std::string_view("libSDL2-2.0"), std::string_view("libfreetype"), std::string_view("libharfbuzz")})
+    failEachAllocation(library, pictures, set);
+}
+
 TEST_F(Faults, ATuneOrEffectIsHeardWhenItIsNextPlayedWhicheverAllocationFailedAsItWasPlayed) {
   const auto sounds = [this] { return std::make_unique<Sounds>(assets); };
   for (const bool tune : {true, false}) {

@@ -176,17 +176,20 @@ SurfaceHandle Font::render(const Text& text, double width, double scale) const {
   constexpr double mostPixels = 2048 * 2048;  // as many as a picture may have; a text is set whole, then cut
   TTF_Font* font = font_.get();
   const auto dpi = static_cast<unsigned>(std::max(1.0, std::floor(dpiOfOnePixelAPoint * scale)));
-  if (TTF_SetFontSizeDPI(font, text.size, dpi, dpi) != 0) throw SdlError("cannot set the size");
+  // The font set each text when it was proven, so what fails now fails for want of memory, in FreeType as a rule.
+  if (TTF_SetFontSizeDPI(font, text.size, dpi, dpi) != 0) throw SdlOutOfMemory("cannot set the size");
   int lineWidth = 0;
   int lineHeight = 0;
-  if (TTF_SizeUTF8(font, text.content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlError("cannot measure it");
+  if (TTF_SizeUTF8(font, text.content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlOutOfMemory("cannot measure it");
   // Wrapping takes about as many pixels as the one line would.
   if (static_cast<double>(lineWidth) * lineHeight > mostPixels) throw std::runtime_error("it would be too large");
+  // Every letter of the text was proven to have ink, so where it comes out empty the shaper had no room for it.
+  if (lineWidth == 0 && text.content.find_first_not_of(" \n") != std::string::npos)
+    throw MachineFailure("cannot shape it: out of memory");
   if (lineWidth == 0) return nullptr;
 
   const SDL_Color colour{text.colour.red, text.colour.green, text.colour.blue, SDL_ALPHA_OPAQUE};
   const auto wrapAt = static_cast<Uint32>(std::ceil(width * scale));
-  // The font set this text when it was proven, so it fails now only for want of memory.
   return SurfaceHandle{
       allocated(TTF_RenderUTF8_Blended_Wrapped(font, text.content.c_str(), colour, wrapAt), "cannot set it")};
 }

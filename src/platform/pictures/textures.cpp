@@ -55,16 +55,21 @@ const Texture& Textures::of(const Text& text, double width) {
       return known.texture;
     }
   }
-  Texture texture;
-  bool failedForNow = false;
+  static const Texture none;
   try {
-    if (const SurfaceHandle surface = font_.render(text, width, scale_)) texture = upload(*surface, false);
+    letterings_.push_back({text, width, {}, false, true});
+  } catch (const std::bad_alloc& error) {
+    report(text, error);
+    return none;
+  }
+  Lettering& lettering = letterings_.back();
+  try {
+    if (const SurfaceHandle surface = font_.render(text, width, scale_)) lettering.texture = upload(*surface, false);
   } catch (const std::exception& error) {
-    failedForNow = book::failedForNow(error);
+    lettering.failedForNow = failedForNow(error);
     report(text, error);
   }
-  letterings_.push_back({text, width, std::move(texture), failedForNow, true});
-  return letterings_.back().texture;
+  return lettering.texture;
 }
 
 // Where the machine failed, once for each text, and tried again; otherwise once: the next text would most likely fail
