@@ -24,15 +24,17 @@ bool LoadFailures::refuses(const std::string& file, const std::exception& error)
     return true;
   }
   if (failedForNow_.insert(file).second) {
-    const bool noMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    log_.warn(failure + " for now: " + (noMemory ? "out of memory" : error.what()) +
-              "; it is tried again when it is next needed");
+    log_.warn(failure + " for now: " + reasonOf(error) + "; it is tried again when it is next needed");
   }
   return false;
 }
 
 void LoadFailures::note(const std::string& file, const std::string& warning) {
   if (noted_.insert(file).second) log_.warn(warning);
+}
+
+std::string reasonOf(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
 }
 
 bool failedForNow(const std::exception& error) {

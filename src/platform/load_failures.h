@@ -47,4 +47,7 @@ class LoadFailures {
 // The machine failed, as std::bad_alloc and MachineFailure say.
 bool failedForNow(const std::exception& error);
 
+// What failed, in words: "out of memory" for std::bad_alloc.
+std::string reasonOf(const std::exception& error);
+
 }  // namespace book

@@ -13,7 +13,7 @@ std::size_t bytesOf(Size picture) {
 const Image& PictureStore::load(const std::string& file) {
   static const Image none;
   try {
-    Image& image = images_.try_emplace(file, Image{.file = file, .size = {}}).first->second;
+    Image& image = images_.try_emplace(file, file).first->second;  // named as it is made, or not made
     if (!budget_.holds(&image)) decode(image);
     budget_.use(&image);
     return image;

@@ -40,6 +40,7 @@ const Texture& Textures::of(const Image& image) {
         return true;
       });
     } catch (const std::exception& error) {
+      // One that the renderer cannot take keeps no bytes, and is not tried again.
       images_.erase(&image);
       pictures_.notShown(image, error);
     }
@@ -79,7 +80,7 @@ void Textures::report(const Text& text, const std::exception& error) {
   if (!failedForNow(error)) {
     if (!std::exchange(textFailed_, true)) log_.warn(failure + ": " + error.what());
   } else if (textsFailedForNow_.insert(text.content).second) {
-    log_.warn(failure + " for now: " + error.what() + "; it is tried again when it is next shown");
+    log_.warn(failure + " for now: " + reasonOf(error) + "; it is tried again when it is next shown");
   }
 }
 
