@@ -63,7 +63,7 @@ class SoundStore {
   void dropUnneeded();
 
  private:
-  using Sounds = std::map<std::string, Sound, std::less<>>;  // found by name with no copy of it, which could fail
+  using Sounds = std::map<std::string, Sound>;  // of one kind, by name: a lookup copies nothing, so it cannot fail
 
   Sounds& of(Kind kind) { return sounds_[kind == Kind::tune ? 0 : 1]; }
   bool letGo(Kind kind, const std::string& file);
