@@ -13,7 +13,10 @@ std::size_t bytesOf(Size picture) {
 const Image& PictureStore::load(const std::string& file) {
   static const Image none;
   try {
-    Image& image = images_.try_emplace(file, file).first->second;  // named as it is made, or not made
+    auto known = images_.find(file);
+    // Named as it is made, or not made.
+    if (known == images_.end()) known = images_.emplace(file, Image{.file = file, .size = {}}).first;
+    Image& image = known->second;
     if (!budget_.holds(&image)) decode(image);
     budget_.use(&image);
     return image;
