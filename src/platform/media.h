@@ -20,12 +20,14 @@ class Media {
   Media& operator=(const Media&) = delete;
 
   // Hears the stage's requests, so that a screen replaced before it comes on stage pins nothing, and what waits to
-  // be decoded for it alone is dropped. The stage must end first.
-  void follow(Stage& stage);
+  // be decoded for it alone is dropped, and its entrances, which the budget counts; then `entered`, for the host. The
+  // stage must end first.
+  void follow(Stage& stage, std::function<void(const Scene&, Transition)> entered = {});
 
   // What the media do after each frame of the stage: once a transition has ended only the screen it brought on is on
-  // stage, and a tune that a worker has decoded starts. It waits for no tune, unless the frames run on a stepped clock,
-  // which counts no time for the workers: then a tune starts, or is refused, in the frame that asks for it.
+  // stage, a tune that a worker has decoded starts, and unless the stage is paused or has ended, the pictures of the
+  // frame are decoded. It waits for no tune, unless the frames run on a stepped clock, which counts no time for the
+  // workers: then a tune starts, or is refused, in the frame that asks for it.
   void frameRan(const Stage& stage, bool steppedClock = false);
 
   const AssetFolder assets;

@@ -6,7 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "platform/load_failures.h"
 
 namespace book {
 
@@ -25,19 +26,33 @@ using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 
+// SDL's reason why the last of its calls on this thread failed. It may have none, or none that it could copy.
+inline std::string sdlReason() {
+  const char* reason = SDL_GetError();
+  return reason != nullptr && *reason != '\0' ? reason : "SDL gave no reason";
+}
+
 // Says what failed, and SDL's reason why.
 struct SdlError : std::runtime_error {
-  explicit SdlError(const std::string& what)
-      : std::runtime_error(what + ": " + SDL_GetError()),
-        outOfMemory(std::string_view(SDL_GetError()) == "Out of memory") {}
+  explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + sdlReason()) {}
+};
 
-  bool outOfMemory;  // SDL could not allocate: the machine failed, not what it was given
+// The same, where SDL or one of its libraries could fail only for want of memory: the machine failed, not the file.
+struct SdlOutOfMemory : MachineFailure {
+  explicit SdlOutOfMemory(const std::string& what) : MachineFailure(what + ": " + sdlReason()) {}
 };
 
 // Passes a handle on, or throws if SDL could not make it.
 template <class Resource>
 Resource* required(Resource* resource, const std::string& failure) {
   if (resource == nullptr) throw SdlError(failure);
+  return resource;
+}
+
+// The same for a handle that SDL fails to make only when memory runs out.
+template <class Resource>
+Resource* allocated(Resource* resource, const std::string& failure) {
+  if (resource == nullptr) throw SdlOutOfMemory(failure);
   return resource;
 }
 

@@ -16,11 +16,7 @@ Shell::Shell(AssetFolder assets, std::optional<std::filesystem::path> settingsFi
       window_(media_.pictures, media_.font, log),
       settings_(std::move(settingsFile), log),
       application_(startApplication(log)) {
-  stage_.onEntrance = [this](const Scene&, Transition) {
-    sceneIsNew_ = true;
-    media_.budget.enter(stage_.transitionPlays());
-  };
-  media_.follow(stage_);
+  media_.follow(stage_, [this](const Scene&, Transition) { sceneIsNew_ = true; });
   if (!application_->onLaunch(window_)) throw std::runtime_error("the application did not launch");
 }
 
@@ -51,7 +47,6 @@ bool Shell::runFrame(Seconds delta) {
   stage_.runFrame(delta);
   media_.frameRan(stage_);
   if (stage_.paused() || stage_.ended()) return false;
-  media_.pictures.finishLoading();
   stage_.describe(frame_);
   return window_.show(frame_);
 }

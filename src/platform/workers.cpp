@@ -53,13 +53,17 @@ void Workers::enqueue(std::shared_ptr<std::function<void()>> task) {
   try {
     threads_.push_back(start_([this] {
       const Started errorTexts(0, SDL_TLSCleanup, {});  // SDL frees them by itself only on threads of its own
+      // While memory is there, so that SDL has its error text on this thread: where it must make one as the first of
+      // its allocations fails, its error path fails in turn, over and over until the stack overflows.
+      SDL_ClearError();
       work();
     }));
   } catch (const std::exception& error) {
-    // Under a limit of threads or of memory. The jobs then run in the frame that needs them.
+    // Under a limit of threads or of memory. The jobs then run in the frame that needs them, and a thread is started
+    // again with the next job.
     if (!std::exchange(cannotStartReported_, true)) {
-      log_.warn(std::string("cannot start a thread to decode on: ") + error.what() +
-                "; pictures and sounds are decoded when they are needed");
+      log_.warn(std::string("cannot start a thread to decode on for now: ") + error.what() +
+                "; pictures and sounds are decoded when they are needed until one starts");
     }
   }
 }

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -93,20 +96,25 @@ TEST(Budget, KeepsWhatTheScreensOnStageUseThroughACutATransitionAndATransitionCu
   }
 }
 
-// As taps queued during a slow frame, or two fingers, do.
+// As taps queued during a slow frame, or two fingers, do. A clip that a worker took before its screen was replaced
+// stays counted until a frame collects it, so the frames go on until then, for 10 s at most.
 TEST(Budget, ScreensReplacedBeforeTheyComeOnStagePinNothingAndTheirWaitingDecodingIsDropped) {
   RecordedLog recorded;
-  const auto heldAfter = [&](std::vector<const char*> screens) {
+  const auto heldAfter = [&](std::vector<const char*> screens, std::optional<std::size_t> expected) {
     Rehearsal rehearsal(
         AssetFolder(), std::nullopt, recorded.log, [](const Event&) {}, 1);
     for (const char* screen : screens) rehearsal.stage().present(findScreen(screen)());
     rehearsal.runFrame(0);
     EXPECT_EQ(rehearsal.workers().waiting(), 0U);
+    for (int frame = 0; frame < 1000 && expected && rehearsal.budget().held() != *expected; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      rehearsal.runFrame(0);
+    }
     return rehearsal.budget().held();
   };
-  const std::size_t alone = heldAfter({"Main1"});
+  const std::size_t alone = heldAfter({"Main1"}, std::nullopt);
   EXPECT_GT(alone, 0U);
-  EXPECT_EQ(heldAfter({"Book2_3", "Book3_4", "AidBook1", "Abook1", "Main1"}), alone);
+  EXPECT_EQ(heldAfter({"Book2_3", "Book3_4", "AidBook1", "Abook1", "Main1"}, alone), alone);
   EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
 }
 

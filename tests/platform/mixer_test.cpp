@@ -334,7 +334,8 @@ TEST(Mixer, AClipThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNe
     EXPECT_EQ(Mix_Playing(-1), preloaded ? 3 : 2);
     mixer.stopEffects();
     EXPECT_THAT(recorded.warnings(),
-                ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
+                ElementsAre(HasSubstr(
+                    "cannot load sound stereo_48k.mp3 for now: cannot convert: Out of memory; it is tried again")));
   }
 }
 
@@ -358,7 +359,69 @@ TEST(Mixer, ATuneThatTheMachineFailedToDecodeIsLoggedOnceAndTriedAgainWhenItIsNe
     mixer.stopMusic();
   }
   EXPECT_THAT(recorded.warnings(),
-              ElementsAre(HasSubstr("cannot load sound stereo_48k.mp3 for now: out of memory; it is tried again")));
+              ElementsAre(HasSubstr(
+                  "cannot load sound stereo_48k.mp3 for now: cannot convert: Out of memory; it is tried again")));
+}
+
+// Held at the conversion's first large allocation, on the worker, while three screens pass and the budget lets go of
+// all that they do not use.
+TEST(Mixer, ATuneOrClipThatTheBudgetLetsGoOfWhileAWorkerDecodesItStaysCountedUntilItIsCollected) {
+  useAudioDriver("dummy");
+  const AssetFolder sounds(BOOK_TEST_SOUNDS);
+  for (const bool isTune : {false, true}) {
+    SCOPED_TRACE(isTune ? "a tune" : "a clip");
+    std::atomic<bool> reached = false;
+    std::atomic<bool> goOn = false;
+    const SdlAllocations allocations([&](std::size_t bytes) {
+      if (!onTheWorker || bytes < (64 << 10) || reached.exchange(true)) return true;
+      goOn.wait(false);
+      return true;
+    });
+    RecordedLog recorded;
+    Budget budget(1);
+    OneWorker one(recorded.log);
+    Mixer mixer(sounds, budget, one.workers, recorded.log);
+    if (isTune) {
+      mixer.playMusic("stereo_48k.mp3", false);
+    } else {
+      mixer.preload("stereo_48k.mp3");
+    }
+    for (int wait = 0; wait < 1000 && !reached; ++wait) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(reached);
+    mixer.stopMusic();
+    for (int screen = 0; screen < 3; ++screen) budget.enter(false);
+    EXPECT_EQ(budget.held(), deviceSoundSize(isTune ? 120 : 30));  // as long as it may be
+
+    goOn = true;
+    goOn.notify_all();
+    one.waitForAll();
+    mixer.startReadyTune();
+    EXPECT_EQ(budget.held(), 0U);  // collected, and let go
+    EXPECT_THAT(recorded.warnings(), testing::IsEmpty());
+  }
+}
+
+// The clip is let go of, and its file is then replaced by one that is no sound.
+TEST(Mixer, ASoundThatPlayedWithSomethingLeftOutAndIsThenRefusedSaysBoth) {
+  useAudioDriver("dummy");
+  const ScratchFolder folder;
+  folder.write("junk.mp3", AssetFolder(BOOK_TEST_SOUNDS).read("tone.mp3") + "junk\n");
+  const AssetFolder assets(folder.path());
+  RecordedLog recorded;
+  Budget budget(1);
+  Workers workers(recorded.log);
+  Mixer mixer(assets, budget, workers, recorded.log);
+  mixer.playEffect("junk.mp3", false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  mixer.stopEffects();
+  for (int screen = 0; screen < 3; ++screen) budget.enter(false);
+  EXPECT_EQ(budget.held(), 0U);
+  folder.write("junk.mp3", "this is no sound at all");
+  mixer.playEffect("junk.mp3", false);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_THAT(recorded.warnings(),
+              ElementsAre("warning: sound junk.mp3: it plays without 5 bytes that are neither frames nor tags",
+                          "warning: cannot load sound junk.mp3: not an MP3 file"));
 }
 
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndCarriesOn) {

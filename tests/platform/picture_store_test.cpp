@@ -71,7 +71,8 @@ TEST(PictureStore, APictureThatTheMachineFailedToDecodeIsMissingOnlyUntilItIsNex
   reader.open("Main1");
   reader.open("Smain");
   EXPECT_TRUE(reader.sees(background));
-  EXPECT_THAT(reader.warnings(), ElementsAre(HasSubstr("cannot load picture story/e_s_bg.jpg for now: out of memory")));
+  EXPECT_THAT(reader.warnings(),
+              ElementsAre(HasSubstr("cannot load picture story/e_s_bg.jpg for now: no room: Out of memory")));
 }
 
 }  // namespace

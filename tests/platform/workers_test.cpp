@@ -8,6 +8,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/pictures/picture_store.h"
 #include "support/recorded_log.h"
+#include "support/sdl_allocations.h"
 
 namespace book {
 namespace {
@@ -46,6 +47,29 @@ TEST(Workers, WhenNoWorkerCanStartPicturesAndSoundsAreDecodedInTheFrameThatNeeds
   mixer.stopMusic();
   EXPECT_EQ(workers.started(), 0U);
   EXPECT_THAT(recorded.warnings(), ElementsAre(HasSubstr("cannot start a thread to decode on")));
+}
+
+// SDL keeps each thread's error text in room of its own, which it takes the first time that it has an error there. On a
+// worker where none of SDL's allocations can succeed, it has nowhere to keep the text.
+TEST(Workers, WhereSdlCanAllocateNothingOnAWorkerAPictureFailsForNowWithALineAndNoCrash) {
+  const std::string picture = AssetFolder().read("btn/danger2.png");
+  thread_local bool refusing = false;
+  const SdlAllocations allocations([](std::size_t) { return !refusing; });
+  RecordedLog recorded;
+  Workers workers(recorded.log, 1);
+  auto job = workers.add([&picture]() -> std::string {
+    refusing = true;
+    try {
+      decodePicture(picture);
+    } catch (const std::exception& error) {
+      refusing = false;
+      return std::string(failedForNow(error) ? "for now: " : "for good: ") + error.what();
+    }
+    refusing = false;
+    return "decoded";
+  });
+  job.result.wait();  // on the worker
+  EXPECT_THAT(workers.finish(job), testing::StartsWith("for now: no room: "));
 }
 
 }  // namespace

@@ -43,12 +43,10 @@ Rehearsal::Rehearsal(AssetFolder assets, std::optional<std::filesystem::path> se
       renderer_(required(SDL_CreateSoftwareRenderer(canvas_.get()), "no renderer")),
       painter_(*renderer_, media_.pictures, media_.font, log),
       application_(startApplication(log)) {
-  stage_.onEntrance = [this](const Scene& scene, Transition transition) {
-    media_.budget.enter(stage_.transitionPlays());
+  media_.follow(stage_, [this](const Scene& scene, Transition transition) {
     report("screen",
            {{"name", scene.name()}, {"transition", nameOf(transition.kind)}, {"duration", transition.duration}});
-  };
-  media_.follow(stage_);
+  });
 }
 
 void Rehearsal::open(SceneFactory screen) {
@@ -65,7 +63,6 @@ void Rehearsal::runFrame(Seconds duration) {
   now_ += duration;
   stage_.runFrame(duration);
   media_.frameRan(stage_, true);
-  media_.pictures.finishLoading();
   if (stage_.ended()) report("quit");
 }
 

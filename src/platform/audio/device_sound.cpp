@@ -42,7 +42,7 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   SDL_AudioCVT converter;
   const int needed = SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, static_cast<Uint8>(part.channels),
                                        static_cast<int>(part.rate), AUDIO_S16SYS, deviceChannels, deviceRate);
-  if (needed < 0) throw SdlError("cannot convert");
+  if (needed < 0) throw SdlOutOfMemory("cannot convert");  // the rates and channels are a decoder's, so room ran out
   if (needed == 0) {
     out += part.samples;
     return;
@@ -63,7 +63,7 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
   const Handle<Uint8, SDL_free> window{static_cast<Uint8*>(SDL_malloc(roomBytes))};
   if (!window) {
     SDL_OutOfMemory();
-    throw SdlError("cannot convert");
+    throw SdlOutOfMemory("cannot convert");
   }
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
   for (std::size_t from = 0; out.size() < end; from += piece) {
@@ -78,8 +78,9 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
     converter.len = static_cast<int>(windowBytes);
     const std::size_t kept = margin * outputStep / inputStep * deviceFrameSize;  // where the piece starts
     const std::size_t keptEnd = (margin + piece) * outputStep / inputStep * deviceFrameSize;
-    if (SDL_ConvertAudio(&converter) != 0 || static_cast<std::size_t>(converter.len_cvt) < keptEnd)
-      throw SdlError("cannot convert");
+    if (SDL_ConvertAudio(&converter) != 0) throw SdlOutOfMemory("cannot convert");
+    if (static_cast<std::size_t>(converter.len_cvt) < keptEnd)
+      throw std::logic_error("cannot convert: the converter gave fewer samples than it takes");
     out.append(reinterpret_cast<const char*>(window.get()) + kept, std::min(keptEnd - kept, end - out.size()));
   }
 }

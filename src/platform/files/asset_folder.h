@@ -15,13 +15,15 @@ class AssetFolder {
 
   const std::filesystem::path& root() const { return root_; }
 
-  // Throws when the file is missing, unreadable, empty, too large, or a folder, a pipe or a device.
+  // Throws when the file is missing, unreadable, empty, too large, or a folder, a pipe or a device, and throws a
+  // MachineFailure where the system could not open or read it for now.
   std::string read(const std::string& file) const;
   // The same, for those who read it in pieces. Safe on any thread.
   std::ifstream open(const std::string& file) const;
 
  private:
   std::uintmax_t checkedSize(const std::string& file) const;  // throws as `read` does
+  std::ifstream opened(const std::string& file) const;
 
   std::filesystem::path root_;
 };

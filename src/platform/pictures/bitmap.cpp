@@ -1,6 +1,7 @@
 #include "platform/pictures/bitmap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <span>
 #include <sstream>
 
@@ -22,14 +23,16 @@ std::span<Pixel> row(SDL_Surface& surface, int y) {
 // Leaves the file at its start.
 bool isPng(std::istream& file) {
   std::string start(4, '\0');
+  errno = 0;
   file.read(start.data(), std::ssize(start));
+  if (file.bad()) failedToRead(errno, "the file cannot be read");
   file.clear();
   file.seekg(0);
   return start == "\x89PNG";
 }
 
 SurfaceHandle surfaceOf(Size size, Uint32 format) {
-  return SurfaceHandle{required(
+  return SurfaceHandle{allocated(
       SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32, format),
       "no room")};
 }

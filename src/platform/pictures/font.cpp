@@ -245,17 +245,21 @@ SurfaceHandle Font::setAt(const std::string& content, int size, Size box, double
   constexpr double mostPixels = 2048 * 2048;  // as many as a picture may have; a text is set whole, then cut
   TTF_Font* font = font_.get();
   const auto dpi = static_cast<unsigned>(std::max(1.0, std::floor(dpiOfOnePixelAPoint * scale)));
-  if (TTF_SetFontSizeDPI(font, size, dpi, dpi) != 0) throw SdlError("cannot set the size");
+  // Each text was shaped when the font was proven, so what fails now fails for want of memory, in FreeType as a rule.
+  if (TTF_SetFontSizeDPI(font, size, dpi, dpi) != 0) throw SdlOutOfMemory("cannot set the size");
   int lineWidth = 0;
   int lineHeight = 0;
-  if (TTF_SizeUTF8(font, content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlError("cannot measure it");
+  if (TTF_SizeUTF8(font, content.c_str(), &lineWidth, &lineHeight) != 0) throw SdlOutOfMemory("cannot measure it");
   // Wrapping takes about as many pixels as the one line would.
   if (static_cast<double>(lineWidth) * lineHeight > mostPixels) throw std::runtime_error("it would be too large");
+  // Every letter of the text was proven to have ink, so where it comes out empty the shaper had no room for it.
+  if (lineWidth == 0 && content.find_first_not_of(" \n") != std::string::npos)
+    throw MachineFailure("cannot shape it: out of memory");
   if (lineWidth == 0) return nullptr;
 
   const SDL_Color ink{colour.red, colour.green, colour.blue, SDL_ALPHA_OPAQUE};
   const auto wrapAt = static_cast<Uint32>(std::lround(box.width * scale));  // where the painter cuts it
-  return SurfaceHandle{required(TTF_RenderUTF8_Blended_Wrapped(font, content.c_str(), ink, wrapAt), "cannot set it")};
+  return SurfaceHandle{allocated(TTF_RenderUTF8_Blended_Wrapped(font, content.c_str(), ink, wrapAt), "cannot set it")};
 }
 
 }  // namespace book

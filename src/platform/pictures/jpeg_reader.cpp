@@ -2,6 +2,7 @@
 #include "platform/pictures/jpeg_reader.h"
 
 #include <array>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <istream>
@@ -10,6 +11,8 @@
 // These need <cstdio> first.
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include "platform/load_failures.h"
 
 namespace book {
 namespace {
@@ -34,7 +37,10 @@ class Decoder {
   // Reads the header and goes on with `rest`. A failure jumps out of that, so it must own nothing.
   template <class Rest>
   void read(Rest rest) {
-    if (setjmp(onFailure_) != 0) throw std::runtime_error(reason_);
+    if (setjmp(onFailure_) != 0) {
+      if (machineFailed_) throw MachineFailure(reason_);
+      throw std::runtime_error(reason_);
+    }
     jpeg_create_decompress(&jpeg_);
     jpeg_.progress = &progress_;
     source_.init_source = [](j_decompress_ptr) {};
@@ -52,6 +58,8 @@ class Decoder {
   static void fail(j_common_ptr jpeg) {
     std::array<char, JMSG_LENGTH_MAX> reason{};
     jpeg->err->format_message(jpeg, reason.data());
+    // The library's memory ran out: its pool is as large as the picture for a progressive one.
+    static_cast<Decoder*>(jpeg->client_data)->machineFailed_ = jpeg->err->msg_code == JERR_OUT_OF_MEMORY;
     stop(jpeg, reason.data());
   }
 
@@ -78,8 +86,13 @@ class Decoder {
   // In pieces, so that a file padded with comments or a thumbnail is never held whole.
   static boolean fill(j_decompress_ptr jpeg) {
     Decoder& self = *static_cast<Decoder*>(jpeg->client_data);
+    errno = 0;
     self.file_.read(reinterpret_cast<char*>(self.buffer_.data()), std::ssize(self.buffer_));
     auto length = static_cast<std::size_t>(self.file_.gcount());
+    if (length == 0 && self.file_.bad()) {
+      self.machineFailed_ = machineFailed(errno);
+      stop(reinterpret_cast<j_common_ptr>(jpeg), "the file cannot be read");
+    }
     if (length == 0) {
       // As the library's own sources do: the warning fails the picture, and the marker ends it.
       WARNMS(jpeg, JWRN_JPEG_EOF);
@@ -123,6 +136,7 @@ class Decoder {
   jpeg_progress_mgr progress_{};
   std::jmp_buf onFailure_{};
   std::string reason_;
+  bool machineFailed_ = false;  // not the file
 };
 
 }  // namespace

@@ -9,13 +9,21 @@ std::size_t bytesOf(Size picture) {
   return static_cast<std::size_t>(picture.width * picture.height) * bytesPerPixel;
 }
 
+// Where the machine cannot even keep its name, the picture is shown as one that cannot be loaded, this time.
 const Image& PictureStore::load(const std::string& file) {
-  const auto [entry, isNew] = images_.try_emplace(file);
-  Image& image = entry->second;
-  if (isNew) image.file = file;
-  if (!budget_.holds(&image)) decode(image);
-  budget_.use(&image);
-  return image;
+  static const Image none;
+  try {
+    auto known = images_.find(file);
+    // Named as it is made, or not made.
+    if (known == images_.end()) known = images_.emplace(file, Image{.file = file, .size = {}}).first;
+    Image& image = known->second;
+    if (!budget_.holds(&image)) decode(image);
+    budget_.use(&image);
+    return image;
+  } catch (const std::bad_alloc& error) {
+    failures_.refuses(file, error);
+    return none;
+  }
 }
 
 // Counted from the start, so that room is made before the pixels take it. Measuring reads the file up to its
@@ -48,8 +56,7 @@ void PictureStore::finishLoading() {
     if (!budget_.holds(image) && workers_.drop(job)) continue;
     try {
       Bitmap pixels = workers_.finish(job);
-      if (pixels.doubtful)
-        failures_.warnOnce(image->file, "picture " + image->file + ": stray bytes; it may be damaged");
+      if (pixels.doubtful) failures_.note(image->file, "picture " + image->file + ": stray bytes; it may be damaged");
       if (budget_.holds(image)) decoded_.insert_or_assign(image, std::move(pixels));
     } catch (const std::exception& error) {
       giveUp(*image, error);
@@ -70,6 +77,10 @@ void PictureStore::dropUnneeded() {
 // loaded.
 void PictureStore::giveUp(Image& image, const std::exception& error) {
   image.size = {};
+  notShown(image, error);
+}
+
+void PictureStore::notShown(const Image& image, const std::exception& error) {
   if (failures_.refuses(image.file, error)) {
     budget_.hold(&image, 0, {});
   } else {

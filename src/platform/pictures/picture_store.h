@@ -29,6 +29,10 @@ class PictureStore final : public Pictures {
   // Drops the decoding that waits for a worker, of pictures that no screen on stage or coming on needs.
   void dropUnneeded();
 
+  // The painter could not keep the pixels of a picture. One that the machine failed at is decoded again when it is
+  // next loaded.
+  void notShown(const Image& image, const std::exception& error);
+
   // Pixels wait here until the painter takes them and keeps them as a texture.
   std::unordered_map<const Image*, Bitmap>& decoded() { return decoded_; }
   Budget& budget() { return budget_; }

@@ -3,6 +3,11 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/load_failures.h"
+
 namespace book {
 namespace {
 
@@ -17,7 +22,10 @@ class Decoder {
   template <class Rest>
   void read(Rest rest) {
     if (info_ == nullptr) throw std::bad_alloc();
-    if (setjmp(png_jmpbuf(png_)) != 0) throw std::runtime_error(reason_);
+    if (setjmp(png_jmpbuf(png_)) != 0) {
+      if (machineFailed_) throw MachineFailure(reason_);
+      throw std::runtime_error(reason_);
+    }
     png_set_read_fn(png_, this, feed);
     png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);  // an optional chunk may hold the transparency
     // Every optional chunk but the transparency is skipped unread: a text or colour profile chunk may inflate to
@@ -29,9 +37,12 @@ class Decoder {
 
  private:
   static void feed(png_structp png, png_bytep into, std::size_t length) {
-    std::istream& file = static_cast<Decoder*>(png_get_io_ptr(png))->file_;
-    if (!file.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(length)))
-      png_error(png, "the file is cut short");
+    Decoder& self = *static_cast<Decoder*>(png_get_io_ptr(png));
+    errno = 0;
+    if (self.file_.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(length))) return;
+    if (!self.file_.bad()) png_error(png, "the file is cut short");
+    self.machineFailed_ = machineFailed(errno);
+    png_error(png, "the file cannot be read");
   }
 
   static void fail(png_structp png, const char* reason) {
@@ -41,9 +52,20 @@ class Decoder {
 
   static void ignoreWarning(png_structp, const char*) {}
 
+  // The library's allocations, and its inflater's: one that fails is the machine's failure, whatever the library
+  // then says.
+  static png_voidp allocate(png_structp png, png_alloc_size_t bytes) {
+    void* memory = std::malloc(bytes);
+    if (memory == nullptr) static_cast<Decoder*>(png_get_mem_ptr(png))->machineFailed_ = true;
+    return memory;
+  }
+  static void release(png_structp, png_voidp memory) { std::free(memory); }
+
   std::istream& file_;
   std::string reason_;
-  png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignoreWarning);
+  bool machineFailed_ = false;  // not the file
+  png_structp png_ =
+      png_create_read_struct_2(PNG_LIBPNG_VER_STRING, this, fail, ignoreWarning, this, allocate, release);
   png_infop info_ = png_create_info_struct(png_);
 };
 

@@ -22,6 +22,8 @@ bool fill(SDL_Texture& texture, const SDL_Surface& surface) {
 
 void Textures::setScale(double scale) {
   if (std::exchange(scale_, scale) != scale) letterings_.clear();
+  // A text that the machine failed to set is set again when it is next shown, after a frame without it.
+  std::erase_if(letterings_, [](Lettering& known) { return known.failedForNow && !std::exchange(known.shown, false); });
 }
 
 void Textures::workAhead() {
@@ -29,43 +31,71 @@ void Textures::workAhead() {
 }
 
 const Texture& Textures::of(const Image& image) {
-  Texture& texture = images_[&image];
+  static const Texture none;
   if (const auto waiting = pictures_.decoded().extract(&image)) {
-    texture = upload(*waiting.mapped().pixels, waiting.mapped().solid);
-    if (!texture.handle) log_.warn(SdlError("cannot show " + image.file).what());
-    // One that cannot be shown keeps no bytes, and is not tried again.
-    pictures_.budget().hold(&image, texture.handle ? bytesOf(image.size) : 0, [this, &image] {
+    try {
+      images_[&image] = upload(*waiting.mapped().pixels, waiting.mapped().solid);
+      pictures_.budget().hold(&image, bytesOf(image.size), [this, &image] {
+        images_.erase(&image);
+        return true;
+      });
+    } catch (const std::exception& error) {
+      // One that the renderer cannot take keeps no bytes, and is not tried again.
       images_.erase(&image);
-      return true;
-    });
+      pictures_.notShown(image, error);
+    }
   }
-  return texture;
+  const auto known = images_.find(&image);
+  return known != images_.end() ? known->second : none;
 }
 
 const Texture& Textures::of(const Text& text, Size box) {
-  for (const Lettering& known : letterings_) {
-    if (known.text == text && known.box == box) return known.texture;
+  for (Lettering& known : letterings_) {
+    if (known.text == text && known.box == box) {
+      known.shown = true;
+      return known.texture;
+    }
   }
-  Texture texture;
+  static const Texture none;
   try {
-    if (const SurfaceHandle surface = font_.render(text, box, scale_)) {
-      texture = upload(*surface, false);
-      if (!texture.handle) throw SdlError("cannot show it");
-    }
-  } catch (const std::exception& error) {
-    // Once: the next text would most likely fail for the same reason.
-    if (!std::exchange(textFailed_, true)) {
-      log_.warn(std::string("font ") + Font::file + ": cannot set \"" + text.content + "\": " + error.what());
-    }
+    letterings_.push_back({text, box, {}, false, true});
+  } catch (const std::bad_alloc& error) {
+    report(text, error);
+    return none;
   }
-  letterings_.push_back({text, box, std::move(texture)});
-  return letterings_.back().texture;
+  Lettering& lettering = letterings_.back();
+  try {
+    if (const SurfaceHandle surface = font_.render(text, box, scale_)) lettering.texture = upload(*surface, false);
+  } catch (const std::exception& error) {
+    lettering.failedForNow = failedForNow(error);
+    report(text, error);
+  }
+  return lettering.texture;
 }
 
+// Where the machine failed, once for each text, and tried again; otherwise once: the next text would most likely fail
+// for the same reason.
+void Textures::report(const Text& text, const std::exception& error) {
+  const std::string failure = std::string("font ") + Font::file + ": cannot set \"" + text.content + "\"";
+  if (!failedForNow(error)) {
+    if (!std::exchange(textFailed_, true)) log_.warn(failure + ": " + error.what());
+  } else if (textsFailedForNow_.insert(text.content).second) {
+    log_.warn(failure + " for now: " + reasonOf(error) + "; it is tried again when it is next shown");
+  }
+}
+
+// A renderer takes textures up to a size of its own, and fails to make a smaller one, or to fill it, only for want of
+// memory.
 Texture Textures::upload(SDL_Surface& surface, bool solid) {
+  SDL_RendererInfo renderer{};
+  if (SDL_GetRendererInfo(&renderer_, &renderer) == 0 && renderer.max_texture_width > 0 &&
+      (surface.w > renderer.max_texture_width || surface.h > renderer.max_texture_height)) {
+    throw std::runtime_error("cannot show it: it is larger than the renderer takes");
+  }
   TextureHandle handle{
-      SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h)};
-  if (!handle || !fill(*handle, surface)) return {};
+      allocated(SDL_CreateTexture(&renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
+                "cannot show it")};
+  if (!fill(*handle, surface)) throw SdlOutOfMemory("cannot show it");
   return {std::move(handle), surface.w, surface.h, solid};
 }
 

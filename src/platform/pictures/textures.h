@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/pictures/font.h"
@@ -21,7 +22,7 @@ class Textures {
   Textures(SDL_Renderer& renderer, PictureStore& pictures, const Font& font, Log& log)
       : renderer_(renderer), pictures_(pictures), font_(font), log_(log) {}
 
-  // Texts are set anew when the scale, in pixels a design unit, changes.
+  // Comes before each frame is painted. Texts are set anew when the scale, in pixels a design unit, changes.
   void setScale(double scale);
 
   // Takes in one picture that is loaded but not yet shown, so that it holds up no frame when its time comes.
@@ -35,9 +36,12 @@ class Textures {
     Text text;
     Size box;
     Texture texture;
+    bool failedForNow = false;  // the machine failed to set it
+    bool shown = false;         // since the frame before
   };
 
-  Texture upload(SDL_Surface& surface, bool solid);  // without a handle when the renderer cannot take it
+  void report(const Text& text, const std::exception& error);
+  Texture upload(SDL_Surface& surface, bool solid);  // throws when the renderer cannot take it
 
   SDL_Renderer& renderer_;
   PictureStore& pictures_;
@@ -46,7 +50,8 @@ class Textures {
   double scale_ = 0;
   std::unordered_map<const Image*, Texture> images_;
   std::vector<Lettering> letterings_;
-  bool textFailed_ = false;  // and was reported
+  bool textFailed_ = false;                            // and was reported
+  std::unordered_set<std::string> textsFailedForNow_;  // and were reported
 };
 
 }  // namespace book
