@@ -17,55 +17,29 @@
 #include "platform/audio/mixer.h"
 #include "platform/pictures/textures.h"
 #include "support/recorded_log.h"
+#include "unsanitized/failing_malloc.h"
 
-extern "C" {
-void* __libc_malloc(std::size_t bytes);
-void* __libc_calloc(std::size_t count, std::size_t bytes);
-void* __libc_realloc(void* memory, std::size_t bytes);
-}
+extern "C" void* __libc_malloc(std::size_t bytes);
 
 namespace {
 
-// Where allocations are counted, and the one of them that fails: -1 while none is to. `ours` counts operator new; the
-// others count malloc where its caller's file holds the name.
-std::string_view counted;
-bool counting = false;
-long made = 0;
-long failing = -1;
-int failingOpen = 0;  // the errno with which the next open of a file to read fails, or 0
-int failingRead = 0;  // the same for the next read
+// The errno with which the next open of a file to read fails, or 0, and the same for the next read.
+int failingOpen = 0;
+int failingRead = 0;
 
+// Our own allocations, through operator new, are counted in place of a library's: `failingMalloc` then names none.
 constexpr std::string_view ours = "operator new";
+bool countingOurs = false;
 
-bool refused(std::string_view caller) {
-  if (!counting || caller != counted) return false;
-  return made++ == failing;
-}
-
-bool refusedFrom(void* address) {
-  if (!counting || counted == ours) return false;
-  counting = false;  // while it looks, as the lookup may allocate
-  Dl_info library{};
-  const bool named = dladdr(address, &library) != 0 && library.dli_fname != nullptr &&
-                     std::string_view(library.dli_fname).find(counted) != std::string_view::npos;
-  counting = true;
-  return named && made++ == failing;
+bool refusedToUs() {
+  book::FailingMalloc& failing = book::failingMalloc;
+  return countingOurs && failing.counting && failing.made++ == failing.failing;
 }
 
 }  // namespace
 
-extern "C" void* malloc(std::size_t bytes) noexcept {
-  return refusedFrom(__builtin_return_address(0)) ? nullptr : __libc_malloc(bytes);
-}
-extern "C" void* calloc(std::size_t count, std::size_t bytes) noexcept {
-  return refusedFrom(__builtin_return_address(0)) ? nullptr : __libc_calloc(count, bytes);
-}
-extern "C" void* realloc(void* memory, std::size_t bytes) noexcept {
-  return refusedFrom(__builtin_return_address(0)) ? nullptr : __libc_realloc(memory, bytes);
-}
-
 void* operator new(std::size_t bytes) {
-  if (refused(ours)) throw std::bad_alloc();
+  if (refusedToUs()) throw std::bad_alloc();
   if (void* memory = __libc_malloc(bytes == 0 ? 1 : bytes)) return memory;
   throw std::bad_alloc();
 }
@@ -149,27 +123,25 @@ class Faults : public testing::Test {
     long allocations = 0;
     {
       auto media = make();
-      counted = library;
-      failing = -1;
-      made = 0;
-      counting = true;
+      countingOurs = library == ours;
+      failingMalloc = {.library = countingOurs ? std::string_view() : library, .counting = true};
       const bool shown = tryOnce(*media);
-      counting = false;
-      allocations = made;
+      failingMalloc.counting = false;
+      allocations = failingMalloc.made;
       ASSERT_TRUE(shown);
     }
     ASSERT_GT(allocations, 0);
     for (long allocation = 0; allocation < allocations; ++allocation) {
       auto media = make();
-      failing = allocation;
-      made = 0;
-      counting = true;
+      failingMalloc.failing = allocation;
+      failingMalloc.made = 0;
+      failingMalloc.counting = true;
       try {
         tryOnce(*media);
       } catch (const std::exception& error) {
         ADD_FAILURE() << "allocation " << allocation << " ended the book: " << error.what();
       }
-      counting = false;
+      failingMalloc.counting = false;
       EXPECT_TRUE(tryOnce(*media)) << "allocation " << allocation;
       EXPECT_THAT(media->recorded.warnings(), Each(HasSubstr(" for now"))) << "allocation " << allocation;
     }

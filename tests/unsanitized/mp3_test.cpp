@@ -2,7 +2,6 @@
 // the sanitizers replace as well, so it is built without them.
 #include "platform/audio/mp3.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -10,40 +9,7 @@
 #include <sstream>
 #include <string_view>
 
-extern "C" {
-void* __libc_malloc(std::size_t bytes);
-void* __libc_calloc(std::size_t count, std::size_t bytes);
-void* __libc_realloc(void* memory, std::size_t bytes);
-}
-
-namespace {
-
-// The allocations that the MP3 library makes while `counting`, and the one of them that fails: -1 while none is to.
-bool counting = false;
-long made = 0;
-long failing = -1;
-
-bool refused(void* caller) {
-  if (!counting) return false;
-  counting = false;  // while it looks, as the lookup may allocate
-  Dl_info library{};
-  const bool decoder = dladdr(caller, &library) != 0 && library.dli_fname != nullptr &&
-                       std::string_view(library.dli_fname).find("libmpg123") != std::string_view::npos;
-  counting = true;
-  return decoder && made++ == failing;
-}
-
-}  // namespace
-
-extern "C" void* malloc(std::size_t bytes) noexcept {
-  return refused(__builtin_return_address(0)) ? nullptr : __libc_malloc(bytes);
-}
-extern "C" void* calloc(std::size_t count, std::size_t bytes) noexcept {
-  return refused(__builtin_return_address(0)) ? nullptr : __libc_calloc(count, bytes);
-}
-extern "C" void* realloc(void* memory, std::size_t bytes) noexcept {
-  return refused(__builtin_return_address(0)) ? nullptr : __libc_realloc(memory, bytes);
-}
+#include "unsanitized/failing_malloc.h"
 
 namespace book {
 namespace {
@@ -54,16 +20,15 @@ std::string testSound(const std::string& file) {
   return bytes.str();
 }
 
+// Of the allocations that the MP3 library makes.
 DecodedMp3 decodedFailing(long allocation, const std::string& bytes) {
-  failing = allocation;
-  made = 0;
-  counting = true;
+  failingMalloc = {.library = "libmpg123", .counting = true, .made = 0, .failing = allocation};
   try {
     DecodedMp3 decoded = decodeMp3(bytes, 30);
-    counting = false;
+    failingMalloc.counting = false;
     return decoded;
   } catch (...) {
-    counting = false;
+    failingMalloc.counting = false;
     throw;
   }
 }
@@ -79,7 +44,7 @@ TEST(Mp3, WhereItsLibraryCannotTakeRoomTheDecoderSaysThatMemoryRanOutAndNeverBla
                                    tone + headersOfNoFrame + testSound("chime.mp3")}) {
     ASSERT_FALSE(bytes.empty());
     const DecodedMp3 whole = decodedFailing(-1, bytes);
-    const long allocations = made;
+    const long allocations = failingMalloc.made;
     ASSERT_GT(allocations, 1);
     for (long allocation = 0; allocation < allocations; ++allocation) {
       SCOPED_TRACE("the allocation that fails: " + std::to_string(allocation) + " of " + std::to_string(allocations));
