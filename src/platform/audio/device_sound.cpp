@@ -65,6 +65,8 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
     SDL_OutOfMemory();
     throw SdlOutOfMemory("cannot convert");
   }
+  const std::size_t kept = margin * outputStep / inputStep * deviceFrameSize;  // where the piece starts in a window
+  const std::size_t keptEnd = (margin + piece) * outputStep / inputStep * deviceFrameSize;
   const std::size_t end = out.size() + convertedFrames(part) * deviceFrameSize;
   for (std::size_t from = 0; out.size() < end; from += piece) {
     std::fill_n(window.get(), windowBytes, 0);
@@ -76,8 +78,6 @@ void appendConverted(const DecodedMp3::Part& part, std::string& out) {
     }
     converter.buf = window.get();
     converter.len = static_cast<int>(windowBytes);
-    const std::size_t kept = margin * outputStep / inputStep * deviceFrameSize;  // where the piece starts
-    const std::size_t keptEnd = (margin + piece) * outputStep / inputStep * deviceFrameSize;
     if (SDL_ConvertAudio(&converter) != 0) throw SdlOutOfMemory("cannot convert");
     if (static_cast<std::size_t>(converter.len_cvt) < keptEnd)
       throw std::logic_error("cannot convert: the converter gave fewer samples than it takes");

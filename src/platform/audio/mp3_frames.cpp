@@ -41,6 +41,8 @@ constexpr std::array<long, 3> mpeg1Rates{44100, 48000, 32000};
 
 // Bytes. The decoder takes no longer frame, and none of a fixed bit rate is as long.
 constexpr std::size_t longestFrame = 3456;
+// Bytes, of an ID3v1 tag.
+constexpr std::size_t id3v1Size = 128;
 
 // Bytes without padding, of a frame at the bit rate of that index.
 std::size_t baseSize(const FrameKind& kind, unsigned bitRateIndex) {
@@ -269,7 +271,6 @@ std::string_view Mp3Frames::nextFrames(std::size_t most) {
 // at their end begins, whose first bytes the frame would take.
 std::size_t Mp3Frames::cutAt(std::size_t size) const {
   if (size > bytes_.size() - at_) return bytes_.size();
-  constexpr std::size_t id3v1Size = 128;
   const std::size_t id3v1 = bytes_.size() - std::min(bytes_.size(), id3v1Size);
   const std::size_t end = at_ + size;
   const bool beforeId3v1 = at_ < id3v1 && end > id3v1 && end < bytes_.size() && holds(bytes_, id3v1, "TAG");
@@ -376,7 +377,6 @@ std::optional<Mp3Frames::Frame> Mp3Frames::skipToFrame() {
 std::size_t Mp3Frames::tagAt(std::size_t at) {
   const std::string_view rest = bytes_.substr(at);
   if (rest.starts_with("ID3")) return id3v2Size(rest);
-  constexpr std::size_t id3v1Size = 128;
   if (rest.starts_with("TAG") && rest.size() >= id3v1Size) return id3v1Size;
   constexpr std::size_t apeHeaderSize = 32;  // as its footer's; the size in either counts the items and the footer
   if (rest.starts_with("APETAGEX") && rest.size() >= apeHeaderSize) {

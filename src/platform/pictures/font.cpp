@@ -210,7 +210,6 @@ int Font::fittingSize(const TextInBox& each) const {
   const Size narrower{each.box.width - 3, each.box.height};
   TTF_Font* font = font_.get();
   for (int size = text.size; size >= std::min(smallestSize, text.size); --size) {
-    // A text of one line that fits needs only measuring; others are set.
     if (TTF_SetFontSizeDPI(font, size, dpiOfOnePixelAPoint, dpiOfOnePixelAPoint) != 0) {
       throw SdlError("it cannot be set at size " + std::to_string(size));
     }
@@ -218,6 +217,7 @@ int Font::fittingSize(const TextInBox& each) const {
     int height = 0;
     if (TTF_SizeUTF8(font, text.content.c_str(), &width, &height) != 0) throw SdlError("it cannot measure a text");
     const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    // A text of one line that fits needs only measuring; others are set.
     if (text.content.find('\n') == std::string::npos && width <= narrower.width) {
       if (std::max(height, lineSkip) + 3 <= each.box.height) return size;
       continue;

@@ -40,7 +40,7 @@ const Texture& Textures::of(const Image& image) {
         return true;
       });
     } catch (const std::exception& error) {
-      // One that the renderer cannot take keeps no bytes, and is not tried again.
+      // One that the renderer cannot take keeps no bytes, and is tried again only where the machine failed.
       images_.erase(&image);
       pictures_.notShown(image, error);
     }
